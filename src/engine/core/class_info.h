@@ -104,6 +104,7 @@ public:
     ClassInfo(std::string name, const ClassInfo* base = nullptr) : name_(std::move(name)), base_(base) {}
     ClassInfo(const ClassInfo&) = delete;
     ClassInfo& operator=(const ClassInfo&) = delete;
+    ClassInfo(ClassInfo&&) = default;
 
     const std::string& name() const { return name_; }
     const ClassInfo* base() const { return base_; }

@@ -1,16 +1,123 @@
+#include "engine/core/signal.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/signal.h"
+#include <memory>
+#include <string>
+#include <vector>
 
 using engine::Object;
 using engine::Signal;
 
-TEST(Signal, HandlersRunInConnectionOrder) {
+TEST(Signal, HandlersRunAtOnceInConnectionOrder) {
+    Signal<int, std::string> s;
+    Object a, b, c;
+    std::vector<std::string> calls;
+    s.connect(b, [&](int v, const std::string& t) { calls.push_back("b" + std::to_string(v) + t); });
+    s.connect(a, [&](int v, const std::string& t) { calls.push_back("a" + std::to_string(v) + t); });
+    s.connect(c, [&](int v, const std::string& t) { calls.push_back("c" + std::to_string(v) + t); });
+    s.emit(7, "x");
+    EXPECT_EQ(calls, (std::vector<std::string>{"b7x", "a7x", "c7x"}));
+}
+
+TEST(Signal, NoHandlerDoesNothing) {
+    Signal<> s;
+    s.emit();
+    EXPECT_EQ(s.connection_count(), 0u);
+}
+
+TEST(Signal, HandlerOfDestroyedOwnerIsNeverCalled) {
+    Signal<> s;
+    int calls = 0;
+    auto owner = std::make_unique<Object>();
+    s.connect(*owner, [&] { ++calls; });
+    EXPECT_TRUE(s.is_connected(*owner));
+    owner.reset();
+    s.emit();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(s.connection_count(), 0u);
+}
+
+TEST(Signal, OwnerDestroyedDuringEmissionIsSkipped) {
+    Signal<> s;
+    auto victim = std::make_unique<Object>();
+    Object killer;
+    int victim_calls = 0;
+    s.connect(killer, [&] { victim.reset(); });
+    s.connect(*victim, [&] { ++victim_calls; });
+    s.emit();
+    EXPECT_EQ(victim_calls, 0);
+}
+
+TEST(Signal, ConnectDuringEmissionTakesEffectNextTime) {
+    Signal<> s;
+    Object a, b;
+    int late_calls = 0;
+    s.connect(a, [&] { s.connect(b, [&] { ++late_calls; }); });
+    s.emit();
+    EXPECT_EQ(late_calls, 0);
+    s.disconnect(a);
+    s.emit();
+    EXPECT_EQ(late_calls, 1);
+}
+
+TEST(Signal, DisconnectDuringEmissionTakesEffectNextTime) {
+    Signal<> s;
+    Object a, b;
+    int b_calls = 0;
+    s.connect(a, [&] { s.disconnect(b); });
+    s.connect(b, [&] { ++b_calls; });
+    s.emit();
+    EXPECT_EQ(b_calls, 1);
+    s.emit();
+    EXPECT_EQ(b_calls, 1);
+    EXPECT_FALSE(s.is_connected(b));
+}
+
+TEST(Signal, SelfDisconnectAndNestedEmissionAreSafe) {
     Signal<int> s;
     Object a, b;
-    std::vector<std::string> calls;
-    s.connect(a, [&](int v) { calls.push_back("a" + std::to_string(v)); });
-    s.connect(b, [&](int v) { calls.push_back("b" + std::to_string(v)); });
-    s.emit(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
+    std::vector<int> seen;
+    s.connect(a, [&](int depth) {
+        seen.push_back(depth);
+        if (depth < 2) s.emit(depth + 1);
+        s.disconnect(a);
+    });
+    s.connect(b, [&](int depth) { seen.push_back(100 + depth); });
+    s.emit(0);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 102, 101, 100}));
+    seen.clear();
+    s.emit(5);
+    EXPECT_EQ(seen, (std::vector<int>{105}));
+}
+
+TEST(Signal, ConnectionsAreTestableAndRemovableById) {
+    Signal<> s;
+    Object a;
+    int first = 0, second = 0;
+    const auto id1 = s.connect(a, [&] { ++first; });
+    const auto id2 = s.connect(a, [&] { ++second; });
+    EXPECT_TRUE(s.is_connected(id1));
+    s.disconnect(id1);
+    EXPECT_FALSE(s.is_connected(id1));
+    EXPECT_TRUE(s.is_connected(id2));
+    EXPECT_TRUE(s.is_connected(a));
+    s.emit();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    Object stranger;
+    EXPECT_FALSE(s.is_connected(stranger));
+}
+
+TEST(Signal, CopyingAHolderDoesNotCopyListeners) {
+    struct Holder {
+        Signal<> changed;
+    };
+    Holder original;
+    Object a;
+    int calls = 0;
+    original.changed.connect(a, [&] { ++calls; });
+    Holder copy = original;
+    copy.changed.emit();
+    EXPECT_EQ(calls, 0);
 }
