@@ -1,0 +1,122 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using app::Options;
+using app::parse_command_line;
+
+namespace {
+
+struct ValidCase {
+    std::vector<std::string> args;
+    Options expected;
+};
+
+struct ErrorCase {
+    std::vector<std::string> args;
+    std::string error_part;  // the error must contain this
+};
+
+std::string joined(const std::vector<std::string>& args) {
+    std::string out;
+    for (const auto& a : args) out += a + " ";
+    return out;
+}
+
+}  // namespace
+
+TEST(CommandLine, ValidArguments) {
+    const std::vector<ValidCase> cases = {
+        {{}, {}},
+        {{"-h"}, {.help = true}},
+        {{"--help"}, {.help = true}},
+        {{"--version"}, {.version = true}},
+        {{"--headless", "--frames", "0"}, {.headless = true, .frames = 0}},
+        {{"--headless", "--frames=120"}, {.headless = true, .frames = 120}},
+        {{"--seed", "0"}, {.seed = 0}},
+        {{"--seed=18446744073709551615"}, {.seed = 18446744073709551615ull}},
+        {{"--save-dir", "/tmp/s", "--data-dir=/opt/d"}, {.save_dir = "/tmp/s", .data_dir = "/opt/d"}},
+        {{"--script", "play/smoke.txt", "--headless"}, {.headless = true, .script = "play/smoke.txt"}},
+        {{"--new-game", "李白", "--slot", "1"}, {.new_game = "李白", .slot = 1}},
+        {{"--continue", "--slot=3"}, {.continue_game = true, .slot = 3}},
+        // A simulation plays without a window even when --headless is not given.
+        {{"--continue", "--slot", "2", "--sim-seconds", "600"},
+         {.headless = true, .continue_game = true, .slot = 2, .sim_seconds = 600.0}},
+        {{"--new-game=a=b", "--slot", "1", "--sim-seconds=0.5", "--seed", "7"},
+         {.headless = true, .seed = 7, .new_game = "a=b", .slot = 1, .sim_seconds = 0.5}},
+        {{"--new-game", "-dash-name", "--slot", "1"}, {.new_game = "-dash-name", .slot = 1}},
+        {{"--gallery"}, {.gallery = true}},
+        {{"--issue-code", "{\"coins\":100}"}, {.issue_code = "{\"coins\":100}"}},
+        // Help only prints, so a half-formed mode beside it is no error.
+        {{"--help", "--slot", "2"}, {.help = true, .slot = 2}},
+    };
+    for (const auto& c : cases) {
+        const auto result = parse_command_line(c.args);
+        EXPECT_TRUE(result.ok()) << joined(c.args) << "-> " << result.error;
+        EXPECT_EQ(result.options, c.expected) << joined(c.args);
+    }
+}
+
+TEST(CommandLine, Errors) {
+    const std::vector<ErrorCase> cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"--bogus=1"}, "--bogus"},
+        {{"-x"}, "-x"},
+        {{"--"}, "--"},
+        {{"play.txt"}, "play.txt"},
+        {{"--headless", "extra"}, "extra"},
+        {{"-"}, "\"-\""},
+        {{"--seed"}, "--seed"},
+        {{"--seed", "--headless"}, "缺少值"},
+        {{"--seed", "abc"}, "abc"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "+1"}, "--seed"},
+        {{"--seed", "1.5"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "超出范围"},
+        {{"--seed="}, "--seed"},
+        {{"--frames", "-1"}, "不能为负数"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--slot", "0", "--continue"}, "超出范围"},
+        {{"--slot", "4", "--continue"}, "超出范围"},
+        {{"--sim-seconds", "-1", "--continue", "--slot", "1"}, "不能为负数"},
+        {{"--sim-seconds", "inf", "--continue", "--slot", "1"}, "--sim-seconds"},
+        {{"--sim-seconds", "nan", "--continue", "--slot", "1"}, "--sim-seconds"},
+        {{"--headless=yes"}, "不接受值"},
+        {{"--save-dir", ""}, "不能为空"},
+        {{"--new-game="}, "不能为空"},
+        {{"--seed", "1", "--seed", "2"}, "重复"},
+        {{"-h", "--help"}, "重复"},
+        {{"--new-game", "a", "--continue", "--slot", "1"}, "--continue"},
+        {{"--new-game", "a"}, "--slot"},
+        {{"--continue"}, "--slot"},
+        {{"--slot", "1"}, "--slot"},
+        {{"--sim-seconds", "10"}, "--sim-seconds"},
+        {{"--continue", "--slot", "1", "--sim-seconds", "10", "--frames", "5"}, "--frames"},
+        {{"--gallery", "--continue", "--slot", "1"}, "--gallery"},
+        {{"--issue-code", "x", "--gallery"}, "--issue-code"},
+        {{"--issue-code", "x", "--script", "a.txt"}, "--issue-code"},
+    };
+    for (const auto& c : cases) {
+        const auto result = parse_command_line(c.args);
+        EXPECT_FALSE(result.ok()) << joined(c.args);
+        EXPECT_NE(result.error.find(c.error_part), std::string::npos)
+            << joined(c.args) << "-> " << result.error << " (expected to contain " << c.error_part << ")";
+    }
+}
+
+TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
+    const std::string help = app::help_text();
+    for (const char* option : {"-h, --help", "--version", "--headless", "--seed N", "--save-dir DIR", "--data-dir DIR",
+                               "--frames N", "--script FILE", "--new-game NAME", "--continue", "--slot N",
+                               "--sim-seconds S", "--gallery", "--issue-code PAYLOAD"}) {
+        EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
+    }
+}
+
+TEST(CommandLine, VersionNamesTheGameAndBuild) {
+    EXPECT_EQ(app::version_text(), std::string("飞升之路 (ascend) ") + ASCEND_VERSION);
+    EXPECT_STRNE(ASCEND_VERSION, "");
+}
