@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/app.h"
+
+int main(int argc, char** argv) { return app::run(std::vector<std::string>(argv + 1, argv + argc)); }

@@ -2,6 +2,11 @@
 
 namespace engine {
 
+std::uint64_t Random::fresh_seed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
 std::int64_t Random::int_range(std::int64_t a, std::int64_t b) {
     if (a >= b) return a;
     return std::uniform_int_distribution<std::int64_t>(a, b)(engine_);

@@ -12,6 +12,8 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 0x5eed) : engine_(seed) {}
     void seed(std::uint64_t value) { engine_.seed(value); }
+    // A seed from the machine's entropy, for runs that give none.
+    static std::uint64_t fresh_seed();
 
     // Both ends included; an empty range (a > b) gives a.
     std::int64_t int_range(std::int64_t a, std::int64_t b);

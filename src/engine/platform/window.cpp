@@ -21,7 +21,15 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
         log_error("无法打开窗口: {}", SDL_GetError());
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Off screen (tests, headless screenshots) the software renderer draws straight into the window's memory;
+    // accelerating that framebuffer would load the GL stack for nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen = driver && SDL_strcmp(driver, "offscreen") == 0;
+    if (offscreen) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         log_error("无法创建渲染器: {}", SDL_GetError());

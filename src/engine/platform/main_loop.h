@@ -1,0 +1,26 @@
+// The one main loop: windowed in real time, or headless as fast as the CPU allows (optionally for a fixed
+// number of frames). It advances the scene tree until the tree asks to quit, the window is closed or the
+// process is told to stop (SIGINT/SIGTERM); the caller owns the tree and the window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+class SceneTree;
+class Window;
+
+struct LoopOptions {
+    std::optional<std::int64_t> frames;  // headless: stop after this many frames
+    // The player closed the window or the process was told to stop. The default quits the tree at once;
+    // the game hooks its close-request save here.
+    std::function<void()> on_close_request;
+};
+
+// Returns the tree's exit code.
+int run_windowed(SceneTree& tree, Window& window, const LoopOptions& options);
+int run_headless(SceneTree& tree, const LoopOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// One save slot on disk: a SQLite file with table kv(key TEXT PRIMARY KEY, value TEXT NOT NULL), one JSON
+// value per row. Plain functions; every SQLite handle they open is closed before they return.
+// A write replaces the whole key set in one transaction and keeps the previous save as "<file>.bak";
+// a damaged file is only ever opened read-only and is never written over.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+using SlotEntries = std::vector<std::pair<std::string, std::string>>;  // key, JSON text
+
+enum class SlotStatus { MISSING, OK, DAMAGED };
+const char* slot_status_name(SlotStatus status);
+
+struct SlotRead {
+    SlotStatus status = SlotStatus::MISSING;
+    SlotEntries entries;  // in the order they were written
+    std::string error;    // why the file is damaged
+};
+
+struct SlotWrite {
+    bool ok = false;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+// Checks the file (header, size, integrity, table shape, every value JSON) and reads every row.
+// The file is opened read-only and, unless an unfinished journal must be read, immutable, so
+// nothing at all is written next to it.
+SlotRead read_slot(const std::filesystem::path& file);
+
+// Replaces every row with `entries` in one transaction (WAL journal, synchronous=FULL), first copying
+// the current save to "<file>.bak". A new slot is built beside the target and renamed into place, so
+// a crash at any moment leaves either the old or the new complete state. Refused for a damaged file.
+SlotWrite write_slot(const std::filesystem::path& file, const SlotEntries& entries);
+
+// Deletes the slot file with its journal, backup and leftover temporary files; true when none remain.
+bool remove_slot(const std::filesystem::path& file);
+
+// The file beside `file` with `suffix` appended to its name ("-wal", ".bak").
+std::filesystem::path slot_sibling(const std::filesystem::path& file, const char* suffix);
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// SceneLoader: builds node trees from the scene files under a resource root ("Scene/UI/Popup" names
+// <root>/Scene/UI/Popup.json). A service object holding the root and a cache of parsed files; the trees it
+// builds belong to the caller. Mistakes in a file are logged with the file and the key, never thrown.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class NodeClasses;
+
+class SceneLoader {
+public:
+    SceneLoader(std::filesystem::path root, const NodeClasses& classes);
+    ~SceneLoader();
+    SceneLoader(const SceneLoader&) = delete;
+    SceneLoader& operator=(const SceneLoader&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // Relative, '/'-separated, no empty, "." or ".." segments, no '\\' or ':': outside input reads nothing
+    // beyond the root.
+    static bool is_safe_path(std::string_view path);
+    // The file a logical path names; empty for an unsafe path.
+    std::filesystem::path file_of(std::string_view path) const;
+    bool exists(std::string_view path) const;
+
+    // A new tree, or nullptr and one log line when the path is unsafe, names no file or the file is not a
+    // JSON object. Unknown classes skip their node (and subtree); unknown keys and properties are ignored.
+    std::unique_ptr<Node> instantiate(std::string_view path);
+    // Files are parsed once; this forgets them (after editing files at run time).
+    void clear_cache() { cache_.clear(); }
+
+private:
+    using Json = nlohmann::ordered_json;
+
+    std::shared_ptr<const Json> load(const std::string& path);
+    std::unique_ptr<Node> instantiate_in(const std::string& path, std::vector<std::string>& stack);
+    std::unique_ptr<Node> build(const Json& spec, const std::string& file, Node* owner, const std::string& parent_path,
+                                bool is_root, std::vector<std::string>& stack);
+
+    std::filesystem::path root_;
+    const NodeClasses& classes_;
+    std::unordered_map<std::string, std::shared_ptr<const Json>> cache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "game/global/builder.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_file.h"
+
+namespace game {
+
+Builder::Builder(engine::SceneLoader& loader) : loader_(loader) {
+    // Parsing fills the loader's cache; the instance itself is not needed.
+    for (auto prefab : {prefabs::ENEMY, prefabs::INVENTORY_ITEM})
+        if (loader_.exists(prefab)) loader_.instantiate(prefab);
+}
+
+std::unique_ptr<engine::Node> Builder::build(std::string_view prefab) { return loader_.instantiate(prefab); }
+
+std::unique_ptr<engine::Node> Builder::build_bullet(std::string_view prefab, engine::RecordPtr damage_data,
+                                                    bool is_player_hitbox) {
+    auto bullet = build(prefab);
+    if (!bullet) return nullptr;
+    bullet->set("damage_data", engine::Variant(std::move(damage_data)));
+    bullet->set("is_player_bullet", is_player_hitbox);
+    return bullet;
+}
+
+std::unique_ptr<engine::Node> Builder::build_a_enemy() { return build(prefabs::ENEMY); }
+std::unique_ptr<engine::Node> Builder::build_a_friend() { return build(prefabs::FRIEND); }
+
+std::unique_ptr<engine::Node> Builder::build_a_base_bullet(engine::RecordPtr damage_data, bool is_player_hitbox) {
+    return build_bullet(prefabs::BASE_BULLET, std::move(damage_data), is_player_hitbox);
+}
+
+std::unique_ptr<engine::Node> Builder::build_a_custome_bullet(engine::RecordPtr damage_data, bool is_player_hitbox,
+                                                              std::string_view name) {
+    const std::string path = std::string(prefabs::BULLETS_DIR) + std::string(name);
+    if (!loader_.exists(path)) {
+        engine::log_info("没有这种子弹: {}", name);
+        return nullptr;
+    }
+    return build_bullet(path, std::move(damage_data), is_player_hitbox);
+}
+
+std::unique_ptr<engine::Node> Builder::build_a_sprite_vfx() { return build(prefabs::SPRITE_VFX); }
+std::unique_ptr<engine::Node> Builder::build_a_drop_item() { return build(prefabs::DROP_ITEM); }
+std::unique_ptr<engine::Node> Builder::build_a_inventory_item() { return build(prefabs::INVENTORY_ITEM); }
+std::unique_ptr<engine::Node> Builder::build_a_affix_label() { return build(prefabs::AFFIX_LABEL); }
+std::unique_ptr<engine::Node> Builder::build_a_recycle_panel() { return build(prefabs::RECYCLE_PANEL); }
+std::unique_ptr<engine::Node> Builder::build_a_skill_btn() { return build(prefabs::SKILL_ITEM); }
+std::unique_ptr<engine::Node> Builder::build_a_info_skill_btn() { return build(prefabs::SKILL_BTN); }
+std::unique_ptr<engine::Node> Builder::build_a_select_sills_panel() { return build(prefabs::SELECT_SKILLS_PANEL); }
+std::unique_ptr<engine::Node> Builder::build_a_popup() { return build(prefabs::POPUP); }
+std::unique_ptr<engine::Node> Builder::build_a_damage_label() { return build(prefabs::DAMAGE_LABEL); }
+std::unique_ptr<engine::Node> Builder::build_a_reward_item_ui() { return build(prefabs::REWARD_ITEM_UI); }
+
+}  // namespace game

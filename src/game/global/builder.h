@@ -1,0 +1,74 @@
+// Builder: makes instances of the game's prefabs by name, so that no system spells a prefab path itself.
+// One instance lives in the service registry; every call returns a new, unattached tree owned by the caller.
+// A prefab that does not exist yields nothing (callers test it).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/record.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+class SceneLoader;
+}
+
+namespace game {
+
+// The prefab catalogue: every prefab path the game names, filled as the systems that own them arrive.
+namespace prefabs {
+inline constexpr std::string_view ENEMY = "Scene/Perfabs/NonPlayCharacter/Enemy";
+inline constexpr std::string_view FRIEND = "Scene/Perfabs/PlayabelCharacter/BaseFriend";
+inline constexpr std::string_view BASE_BULLET = "Scene/Perfabs/Bullets/BaseBullet";
+inline constexpr std::string_view BULLETS_DIR = "Scene/Perfabs/Bullets/";
+inline constexpr std::string_view SPRITE_VFX = "Scene/Perfabs/Vfx/AnimationVFX";
+inline constexpr std::string_view DROP_ITEM = "Scene/Perfabs/Others/DropItem";
+inline constexpr std::string_view INVENTORY_ITEM = "Scene/UI/InventoryItem";
+inline constexpr std::string_view AFFIX_LABEL = "Scene/UI/AffixLabel";
+inline constexpr std::string_view RECYCLE_PANEL = "Scene/UI/RecyclePanel";
+inline constexpr std::string_view SKILL_ITEM = "Scene/UI/SkillItem";
+inline constexpr std::string_view SKILL_BTN = "Scene/UI/SkillBtn";
+inline constexpr std::string_view SELECT_SKILLS_PANEL = "Scene/UI/SelectSkillsPanel";
+inline constexpr std::string_view POPUP = "Scene/UI/Popup";
+inline constexpr std::string_view DAMAGE_LABEL = "Scene/UI/DamageLable";
+inline constexpr std::string_view REWARD_ITEM_UI = "Scene/UI/RewardItemUi";
+}  // namespace prefabs
+
+class Builder {
+public:
+    // The prefabs placed most often are parsed once here, at start, when they exist.
+    explicit Builder(engine::SceneLoader& loader);
+
+    std::unique_ptr<engine::Node> build_a_enemy();
+    std::unique_ptr<engine::Node> build_a_friend();
+    // `damage_data` is the hit's stat record; it and the side are set as the bullet's properties
+    // "damage_data" and "is_player_bullet".
+    std::unique_ptr<engine::Node> build_a_base_bullet(engine::RecordPtr damage_data, bool is_player_hitbox);
+    // The bullet prefab "Scene/Perfabs/Bullets/<name>"; nothing when there is no such prefab.
+    std::unique_ptr<engine::Node> build_a_custome_bullet(engine::RecordPtr damage_data, bool is_player_hitbox,
+                                                         std::string_view name);
+    std::unique_ptr<engine::Node> build_a_sprite_vfx();
+    std::unique_ptr<engine::Node> build_a_drop_item();
+    std::unique_ptr<engine::Node> build_a_inventory_item();
+    std::unique_ptr<engine::Node> build_a_affix_label();
+    std::unique_ptr<engine::Node> build_a_recycle_panel();
+    std::unique_ptr<engine::Node> build_a_skill_btn();
+    std::unique_ptr<engine::Node> build_a_info_skill_btn();
+    std::unique_ptr<engine::Node> build_a_select_sills_panel();
+    std::unique_ptr<engine::Node> build_a_popup();
+    std::unique_ptr<engine::Node> build_a_damage_label();
+    // The caller fills in the reward.
+    std::unique_ptr<engine::Node> build_a_reward_item_ui();
+
+    // Any prefab of the catalogue or a scene path the game computes (ability and weather scenes).
+    std::unique_ptr<engine::Node> build(std::string_view prefab);
+
+private:
+    std::unique_ptr<engine::Node> build_bullet(std::string_view prefab, engine::RecordPtr damage_data,
+                                               bool is_player_hitbox);
+
+    engine::SceneLoader& loader_;
+};
+
+}  // namespace game

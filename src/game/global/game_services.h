@@ -1,0 +1,25 @@
+// Puts the engine services and the game's named singletons into a service registry, in start-up order:
+// random source, clock, type registries, scene loader, EventBus, TesselSaver, Builder, and last the scene
+// tree, so that the nodes are destroyed before the singletons they talk to.
+// main() calls it once; each test that needs the game calls it on a fresh registry.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/clock.h"
+#include "engine/core/services.h"
+
+namespace game {
+
+struct GameConfig {
+    std::filesystem::path data_dir;  // the game's resources: scene files, tables
+    std::filesystem::path save_dir;  // the slot files
+    std::uint64_t seed = 0;
+    std::unique_ptr<engine::Clock> clock;  // the system clock when empty
+};
+
+void install_game_services(engine::Services& services, GameConfig config);
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "game/global/tessel_saver.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/save/variant_json.h"
+
+namespace game {
+
+namespace {
+
+const std::string SLOT1 = "slot1";
+const std::string SLOT2 = "slot2";
+const std::string SLOT3 = "slot3";
+const std::string ROOT_SLOT = "root";
+
+// The slot's name as it appears in files and logs.
+const std::string& slot_name(const std::string& slot) {
+    for (const std::string* known : {&SLOT1, &SLOT2, &SLOT3})
+        if (slot == *known) return *known;
+    return ROOT_SLOT;
+}
+
+}  // namespace
+
+TesselSaver::TesselSaver(std::filesystem::path root, const engine::RecordTypes& types)
+    : root_(std::move(root)), types_(types) {}
+
+const std::string& TesselSaver::save_path() const { return SLOT1; }
+const std::string& TesselSaver::save_path2() const { return SLOT2; }
+const std::string& TesselSaver::save_path3() const { return SLOT3; }
+
+std::filesystem::path TesselSaver::slot_file(const std::string& slot) const {
+    return root_ / (slot_name(slot) + ".db");
+}
+
+void TesselSaver::set_data(const std::string& key, engine::Variant value) {
+    if (key.empty()) {
+        engine::log_warn("存档键不能为空");
+        return;
+    }
+    active_.set(key, std::move(value));
+}
+
+engine::Variant TesselSaver::get_data(const std::string& key, const std::string& /*slot*/) const {
+    const engine::Variant* v = active_.find(key);
+    return v ? *v : engine::Variant();
+}
+
+bool TesselSaver::has_key(const std::string& key) const { return active_.contains(key); }
+
+bool TesselSaver::save(const std::string& slot) {
+    const std::string& name = slot_name(slot);
+    // The file checks its own soundness when written, but only decoding tells whether values written
+    // by another build still load; such a slot must not be overwritten either.
+    if (!verified_.contains(name)) {
+        engine::Map existing;
+        if (read_values(slot, &existing) == LoadResult::DAMAGED) {
+            engine::log_warn("存档失败 {}: 存档已损坏，不会覆盖", name);
+            return false;
+        }
+    }
+    engine::SlotEntries entries;
+    entries.reserve(active_.size());
+    for (const auto& [key, value] : active_) {
+        std::string error;
+        std::string text = engine::to_json_text(value, types_, &error);
+        if (!error.empty()) {
+            engine::log_error("存档失败 {}: 键 {} 无法保存 ({})", name, engine::map_key_text(key), error);
+            return false;
+        }
+        entries.emplace_back(engine::map_key_text(key), std::move(text));
+    }
+    const engine::SlotWrite written = engine::write_slot(slot_file(slot), entries);
+    if (!written) {
+        engine::log_warn("存档失败 {}: {}", name, written.error);
+        return false;
+    }
+    verified_.insert(name);
+    ++pending_save_ok_;
+    engine::log_info("存档成功 {}", name);
+    return true;
+}
+
+LoadResult TesselSaver::read_values(const std::string& slot, engine::Map* out) const {
+    const std::string& name = slot_name(slot);
+    const engine::SlotRead read = engine::read_slot(slot_file(slot));
+    if (read.status == engine::SlotStatus::MISSING) return LoadResult::EMPTY;
+    if (read.status == engine::SlotStatus::DAMAGED) {
+        engine::log_warn("存档已损坏 {}: {}", name, read.error);
+        return LoadResult::DAMAGED;
+    }
+    for (const auto& [key, text] : read.entries) {
+        std::string error;
+        engine::Variant value = engine::from_json_text(text, types_, &error);
+        if (!error.empty()) {
+            engine::log_warn("存档已损坏 {}: 键 {} 无法读取 ({})", name, key, error);
+            return LoadResult::DAMAGED;
+        }
+        out->set(key, std::move(value));
+    }
+    return out->empty() ? LoadResult::EMPTY : LoadResult::OK;
+}
+
+LoadResult TesselSaver::load_save(const std::string& slot) {
+    engine::Map loaded;
+    const LoadResult result = read_values(slot, &loaded);
+    // A damaged slot changes nothing: the progress in memory is all the player may have left.
+    if (result == LoadResult::DAMAGED) {
+        verified_.erase(slot_name(slot));
+        return result;
+    }
+    verified_.insert(slot_name(slot));
+    active_ = std::move(loaded);
+    if (result == LoadResult::OK)
+        engine::log_info("读档成功 {}", slot_name(slot));
+    else
+        engine::log_info("存档 {} 没有数据，从头开始", slot_name(slot));
+    return result;
+}
+
+engine::Variant TesselSaver::get_data_but_load(const std::string& key, const std::string& slot) const {
+    const engine::SlotRead read = engine::read_slot(slot_file(slot));
+    if (read.status != engine::SlotStatus::OK) return {};
+    for (const auto& [k, text] : read.entries) {
+        if (k != key) continue;
+        std::string error;
+        engine::Variant value = engine::from_json_text(text, types_, &error);
+        if (!error.empty()) engine::log_warn("存档 {} 的键 {} 无法读取 ({})", slot_name(slot), key, error);
+        return value;
+    }
+    return {};
+}
+
+engine::SlotStatus TesselSaver::slot_status(const std::string& slot) const {
+    engine::Map values;
+    switch (read_values(slot, &values)) {
+        case LoadResult::OK:
+            return engine::SlotStatus::OK;
+        case LoadResult::DAMAGED:
+            return engine::SlotStatus::DAMAGED;
+        case LoadResult::EMPTY:
+            break;
+    }
+    // A slot file with no rows still is a sound save.
+    return std::filesystem::exists(slot_file(slot)) ? engine::SlotStatus::OK : engine::SlotStatus::MISSING;
+}
+
+bool TesselSaver::del_save(const std::string& slot) {
+    const bool removed = engine::remove_slot(slot_file(slot));
+    verified_.erase(slot_name(slot));
+    if (removed)
+        engine::log_info("删除存档 {}", slot_name(slot));
+    else
+        engine::log_warn("删除存档 {} 失败", slot_name(slot));
+    return removed;
+}
+
+void TesselSaver::flush_signals() {
+    // Taken first: a handler that saves again is announced on the next flush.
+    for (int n = std::exchange(pending_save_ok_, 0); n > 0; --n) save_ok.emit();
+}
+
+}  // namespace game

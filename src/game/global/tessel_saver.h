@@ -1,0 +1,74 @@
+// TesselSaver: the game's save store, the key set of the active slot and the slot files behind it.
+// One instance lives in the service registry; it holds the values it is given (shared lists, maps and
+// records), so in-place changes reach the next save. Slot files live under the root folder it is given.
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/record_types.h"
+#include "engine/core/signal.h"
+#include "engine/core/variant.h"
+#include "engine/save/slot_database.h"
+
+namespace game {
+
+enum class LoadResult { OK, EMPTY, DAMAGED };
+
+class TesselSaver : public engine::Object {
+public:
+    // `types` must outlive the saver; it builds the records found in saves.
+    TesselSaver(std::filesystem::path root, const engine::RecordTypes& types);
+
+    // Emitted once per successful save, from flush_signals(), never inside save() itself:
+    // a caller may call save() and only then start waiting for this.
+    engine::Signal<> save_ok;
+
+    // The value object itself is kept, not a copy.
+    void set_data(const std::string& key, engine::Variant value);
+    // The value as set or loaded; nil for a key never set. `slot` is accepted for the callers that pass
+    // the current slot and is ignored: the active set always is the current slot's data.
+    engine::Variant get_data(const std::string& key, const std::string& slot = {}) const;
+    bool has_key(const std::string& key) const;
+
+    // Writes the whole active set in one transaction. False (logged, no save_ok) when the write fails,
+    // when the slot is damaged (also when its values do not decode), or when a value could not be read
+    // back (a cycle, an unregistered record type): the slot then keeps its previous save.
+    bool save(const std::string& slot);
+    // OK: the slot's saved set is now the active one. EMPTY: nothing saved there; the active set is empty.
+    // DAMAGED: logged; the active set and the file are left exactly as they were.
+    LoadResult load_save(const std::string& slot);
+    // One key of a slot's saved data, the active set untouched; nil when the slot is missing or its file
+    // damaged, when the key is absent, or when its value does not decode. Only that key is decoded.
+    engine::Variant get_data_but_load(const std::string& key, const std::string& slot) const;
+    // For the save-slot screen; DAMAGED also when a value cannot be decoded.
+    engine::SlotStatus slot_status(const std::string& slot) const;
+    // Removes the slot's file and its siblings; the active set is untouched.
+    bool del_save(const std::string& slot);
+
+    // Emits save_ok for every save that succeeded since the last call; the main loop calls it each frame.
+    void flush_signals();
+
+    // The slot texts of slots 1, 2 and 3.
+    const std::string& save_path() const;
+    const std::string& save_path2() const;
+    const std::string& save_path3() const;
+    // slot1..slot3 map to their own files; any other text to the root slot "root.db", so outside text
+    // never chooses a path.
+    std::filesystem::path slot_file(const std::string& slot) const;
+
+private:
+    // Reads and decodes a whole slot into `out`, logging why when it is damaged.
+    LoadResult read_values(const std::string& slot, engine::Map* out) const;
+
+    std::filesystem::path root_;
+    const engine::RecordTypes& types_;
+    engine::Map active_;  // text keys, in the order first set
+    // Slots whose saved values this saver loaded or wrote: they need no decoding check before a save.
+    std::set<std::string> verified_;
+    int pending_save_ok_ = 0;
+};
+
+}  // namespace game

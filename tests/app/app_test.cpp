@@ -1,0 +1,65 @@
+// Runs the real executable the way a player or a script does and checks what it answers.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+GameRun run_game(const std::string& args) {
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + ASCEND_BINARY + " " +
+                                args + " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+TEST(App, HelpListsTheModes) {
+    const GameRun run = run_game("--help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--headless", "--seed", "--save-dir", "--data-dir", "--frames", "--version"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+}
+
+TEST(App, BadInputGivesAClearMessageAndStatusTwo) {
+    const GameRun unknown = run_game("--bogus");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.output.find("--bogus"), std::string::npos);
+    EXPECT_EQ(run_game("--seed banana").status, 2);
+}
+
+TEST(App, HeadlessRunStopsAfterItsFramesAndLogsToTheSaveFolder) {
+    test_support::TempDir saves;
+    const GameRun run = run_game("--headless --frames 30 --seed 7 --save-dir " + saves.path().string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(saves / "ascend.log"));
+}
+
+TEST(App, WindowOpensOffScreenAndCloses) {
+    test_support::TempDir saves;
+    const GameRun run = run_game("--frames 5 --save-dir " + saves.path().string());
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST(App, MissingDataFolderStopsWithAMessage) {
+    test_support::TempDir saves;
+    const GameRun run = run_game("--headless --frames 1 --data-dir /nonexistent/ascend --save-dir " + saves.path().string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("/nonexistent/ascend"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+#include "game/global/tessel_saver.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "engine/core/log.h"
+#include "support/damaged_saves.h"
+#include "support/temp_dir.h"
+
+using namespace engine;
+using game::LoadResult;
+using game::TesselSaver;
+using test_support::TempDir;
+
+namespace {
+
+class Item : public RecordOf<Item> {
+public:
+    std::string name;
+    std::int64_t count = 1;
+    MapPtr affixes = make_map();
+    static const ClassInfo& static_class_info() {
+        static const ClassInfo info = [] {
+            ClassInfo i("Item");
+            i.field("name", &Item::name).field("count", &Item::count).field("affixes", &Item::affixes);
+            return i;
+        }();
+        return info;
+    }
+};
+
+class TesselSaverTest : public ::testing::Test {
+protected:
+    TesselSaverTest() {
+        types.add<Item>();
+        set_log_quiet(true);
+    }
+    ~TesselSaverTest() override { set_log_quiet(false); }
+
+    std::filesystem::path root() const { return dir / "saves"; }
+    // A fresh store, as after restarting the game.
+    TesselSaver fresh() const { return TesselSaver(root(), types); }
+
+    TempDir dir;
+    RecordTypes types;
+};
+
+}  // namespace
+
+TEST_F(TesselSaverTest, EachKindComesBackFromASlotAsItWasSet) {
+    auto sword = std::make_shared<Item>();
+    sword->name = "青锋剑";
+    sword->count = 2;
+    sword->affixes->set(std::int64_t{1}, 0.5);
+    auto int_keys = make_map();
+    int_keys->set(std::int64_t{7}, "seven");
+    int_keys->set("name", "text");
+    const struct {
+        const char* key;
+        Variant value;
+    } cases[] = {
+        {"nothing", Variant()},
+        {"flag", true},
+        {"level", 12},
+        {"speed", 2.0},
+        {"title", "飞升"},
+        {"spot", Vec2{1, 2}},
+        {"days", make_list({1, 2, 3})},
+        {"bag", make_list({sword}, "Item")},
+        {"checked", int_keys},
+    };
+    TesselSaver saver = fresh();
+    for (const auto& c : cases) saver.set_data(c.key, c.value);
+    ASSERT_TRUE(saver.save(saver.save_path()));
+
+    TesselSaver later = fresh();
+    EXPECT_FALSE(later.has_key("level"));
+    ASSERT_EQ(later.load_save("slot1"), LoadResult::OK);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_TRUE(later.has_key(c.key));
+        const Variant v = later.get_data(c.key);
+        EXPECT_EQ(v.kind(), c.value.kind());
+        if (c.value.kind() != VariantKind::LIST || c.value.as_list()->element_type.empty()) {
+            EXPECT_TRUE(v == c.value) << v.describe();
+        }
+    }
+    const auto bag = later.get_data("bag").as_list();
+    EXPECT_EQ(bag->element_type, "Item");
+    const auto item = bag->items.at(0).as<Item>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->name, "青锋剑");
+    EXPECT_EQ(item->count, 2);
+    EXPECT_TRUE(item->affixes->find(std::int64_t{1}) && *item->affixes->find(std::int64_t{1}) == Variant(0.5));
+}
+
+TEST_F(TesselSaverTest, ChangesMadeInPlaceAfterSetDataAreSaved) {
+    TesselSaver saver = fresh();
+    auto list = make_list({1});
+    auto map = make_map();
+    auto item = std::make_shared<Item>();
+    saver.set_data("list", list);
+    saver.set_data("map", map);
+    saver.set_data("item", item);
+    list->items.push_back(2);
+    map->set(std::int64_t{5}, "five");
+    item->count = 99;
+    EXPECT_EQ(saver.get_data("item").as_record(), item);  // the object itself, not a copy
+    ASSERT_TRUE(saver.save("slot2"));
+
+    TesselSaver later = fresh();
+    ASSERT_EQ(later.load_save("slot2"), LoadResult::OK);
+    EXPECT_TRUE(later.get_data("list") == Variant(make_list({1, 2})));
+    EXPECT_EQ(later.get_data("map").as_map()->find(std::int64_t{5})->to_text(), "five");
+    EXPECT_EQ(later.get_data("item").as<Item>()->count, 99);
+}
+
+TEST_F(TesselSaverTest, KeysNeverSetReadAsNil) {
+    TesselSaver saver = fresh();
+    EXPECT_TRUE(saver.get_data("tower_best_level").is_nil());
+    EXPECT_TRUE(saver.get_data("tower_best_level", "slot1").is_nil());
+    EXPECT_FALSE(saver.has_key("tower_best_level"));
+    saver.set_data("tower_best_level", Variant());
+    EXPECT_TRUE(saver.has_key("tower_best_level"));
+}
+
+TEST_F(TesselSaverTest, LoadingReplacesTheActiveSet) {
+    TesselSaver saver = fresh();
+    saver.set_data("a", 1);
+    ASSERT_TRUE(saver.save("slot1"));
+    saver.set_data("b", 2);
+    ASSERT_EQ(saver.load_save("slot1"), LoadResult::OK);
+    EXPECT_FALSE(saver.has_key("b"));
+    EXPECT_EQ(saver.load_save("slot3"), LoadResult::EMPTY);
+    EXPECT_FALSE(saver.has_key("a"));
+}
+
+TEST_F(TesselSaverTest, GetDataButLoadReadsTheSlotAndLeavesTheActiveSet) {
+    TesselSaver saver = fresh();
+    saver.set_data("coins", 2);
+    ASSERT_TRUE(saver.save("slot2"));
+    saver.set_data("coins", 1);
+    EXPECT_TRUE(saver.get_data_but_load("coins", "slot2") == Variant(2));
+    EXPECT_TRUE(saver.get_data("coins") == Variant(1));
+    EXPECT_TRUE(saver.get_data_but_load("gems", "slot2").is_nil());
+    EXPECT_TRUE(saver.get_data_but_load("coins", "slot3").is_nil());
+    EXPECT_FALSE(saver.has_key("gems"));
+}
+
+TEST_F(TesselSaverTest, DeletedSlotsHoldNothing) {
+    TesselSaver saver = fresh();
+    saver.set_data("a", 1);
+    ASSERT_TRUE(saver.save("slot1"));
+    ASSERT_TRUE(saver.save("slot1"));  // leaves a backup too
+    EXPECT_EQ(saver.slot_status("slot1"), SlotStatus::OK);
+    EXPECT_TRUE(saver.del_save("slot1"));
+    EXPECT_EQ(saver.slot_status("slot1"), SlotStatus::MISSING);
+    EXPECT_TRUE(saver.get_data_but_load("a", "slot1").is_nil());
+    EXPECT_TRUE(dir.files().empty());
+    EXPECT_TRUE(saver.has_key("a"));  // the active set stays
+}
+
+TEST_F(TesselSaverTest, SlotTextsMapToTheirFilesAndAnythingElseToTheRootSlot) {
+    TesselSaver saver = fresh();
+    EXPECT_EQ(saver.save_path(), "slot1");
+    EXPECT_EQ(saver.save_path2(), "slot2");
+    EXPECT_EQ(saver.save_path3(), "slot3");
+    const struct {
+        std::string slot;
+        const char* file;
+    } cases[] = {
+        {"slot1", "slot1.db"}, {"slot2", "slot2.db"},
+        {"slot3", "slot3.db"}, {"slot4", "root.db"},
+        {"4", "root.db"},      {"", "root.db"},
+        {"SLOT1", "root.db"},  {"../../etc/passwd", "root.db"},
+        {"/tmp/x", "root.db"}, {"slot1/../slot2", "root.db"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(saver.slot_file(c.slot), root() / c.file);
+        if (std::string(c.file) != "root.db") continue;
+        TempDir other;
+        TesselSaver s(other / "saves", types);
+        s.set_data("a", 1);
+        ASSERT_TRUE(s.save(c.slot));
+        EXPECT_EQ(other.files(), (std::set<std::string>{"saves/root.db"}));
+    }
+}
+
+TEST_F(TesselSaverTest, SaveOkIsEmittedOncePerSaveAfterSaveReturns) {
+    TesselSaver saver = fresh();
+    Object listener;
+    int emitted = 0;
+    saver.save_ok.connect(listener, [&] { ++emitted; });
+    saver.set_data("a", 1);
+    ASSERT_TRUE(saver.save("slot1"));
+    EXPECT_EQ(emitted, 0);
+    // Connecting after save() returned, as a caller that saves and then waits does, still hears it.
+    int late = 0;
+    saver.save_ok.connect(listener, [&] { ++late; });
+    saver.flush_signals();
+    EXPECT_EQ(emitted, 1);
+    EXPECT_EQ(late, 1);
+    saver.flush_signals();
+    EXPECT_EQ(emitted, 1);
+
+    ASSERT_TRUE(saver.save("slot1"));
+    ASSERT_TRUE(saver.save("slot2"));
+    saver.flush_signals();
+    EXPECT_EQ(emitted, 3);
+}
+
+TEST_F(TesselSaverTest, AFailedSaveEmitsNothing) {
+    TesselSaver saver = fresh();
+    int emitted = 0;
+    Object listener;
+    saver.save_ok.connect(listener, [&] { ++emitted; });
+    auto cycle = make_list();
+    cycle->items.push_back(cycle);
+    saver.set_data("broken", cycle);
+    EXPECT_FALSE(saver.save("slot1"));
+    saver.flush_signals();
+    EXPECT_EQ(emitted, 0);
+    EXPECT_EQ(saver.slot_status("slot1"), SlotStatus::MISSING);
+    cycle->items.clear();
+}
+
+TEST_F(TesselSaverTest, TheBackupIsALoadableCopyOfThePreviousSave) {
+    TesselSaver saver = fresh();
+    saver.set_data("coins", 1);
+    ASSERT_TRUE(saver.save("slot1"));
+    saver.set_data("coins", 2);
+    ASSERT_TRUE(saver.save("slot1"));
+    std::filesystem::copy_file(slot_sibling(saver.slot_file("slot1"), ".bak"), saver.slot_file("slot2"));
+    EXPECT_TRUE(saver.get_data_but_load("coins", "slot1") == Variant(2));
+    EXPECT_TRUE(saver.get_data_but_load("coins", "slot2") == Variant(1));
+}
+
+TEST_F(TesselSaverTest, DamagedSlotsAreReportedAndNeverTouched) {
+    auto cases = test_support::damaged_saves();
+    // Sound files whose values this build cannot decode.
+    const auto kv_with = [](const char* value) {
+        return [value](const std::filesystem::path& f) {
+            std::filesystem::create_directories(f.parent_path());
+            sqlite3* db = nullptr;
+            sqlite3_open(f.c_str(), &db);
+            sqlite3_exec(db, "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr, nullptr, nullptr);
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, "INSERT INTO kv VALUES('hero', ?1)", -1, &s, nullptr);
+            sqlite3_bind_text(s, 1, value, -1, SQLITE_STATIC);
+            sqlite3_step(s);
+            sqlite3_finalize(s);
+            sqlite3_close(db);
+        };
+    };
+    cases.push_back({"unknown record type", kv_with(R"({"$type":"RemovedRecord","x":1})")});
+    cases.push_back({"JSON that is no save value", kv_with(R"({"name":"hero"})")});
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        TesselSaver saver(here / "saves", types);
+        const auto file = saver.slot_file("slot1");
+        std::filesystem::create_directories(file.parent_path());
+        c.make(file);
+        const std::string before = test_support::read_bytes(file);
+        int emitted = 0;
+        Object listener;
+        saver.save_ok.connect(listener, [&] { ++emitted; });
+        saver.set_data("progress", 7);
+
+        EXPECT_EQ(saver.slot_status("slot1"), SlotStatus::DAMAGED);
+        EXPECT_EQ(saver.load_save("slot1"), LoadResult::DAMAGED);
+        EXPECT_TRUE(saver.get_data("progress") == Variant(7));  // the progress in memory survives
+        EXPECT_TRUE(saver.get_data_but_load("hero", "slot1").is_nil());
+        EXPECT_FALSE(saver.save("slot1"));
+        saver.flush_signals();
+        EXPECT_EQ(emitted, 0);
+
+        EXPECT_EQ(test_support::read_bytes(file), before);
+        EXPECT_EQ(here.files(), (std::set<std::string>{"saves/slot1.db"}));
+        // The player deletes it; then the slot saves again.
+        EXPECT_TRUE(saver.del_save("slot1"));
+        EXPECT_TRUE(saver.save("slot1"));
+    }
+}
