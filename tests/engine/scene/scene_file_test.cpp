@@ -18,7 +18,7 @@ using engine::Vec2;
 
 namespace {
 
-const std::filesystem::path FIXTURES = std::filesystem::path(ASCEND_RES_DIR) / ".." / "tests" / "fixtures" / "scenes";
+const std::filesystem::path FIXTURES = std::filesystem::path(ASCEND_SOURCE_DIR) / "tests" / "fixtures" / "scenes";
 
 // A behaviour class with a property of its own.
 class Mover : public Node2D {

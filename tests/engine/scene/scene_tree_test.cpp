@@ -17,7 +17,7 @@ using Journal = std::vector<std::string>;
 namespace {
 
 constexpr double FRAME = 1.0 / 60;
-const std::filesystem::path FIXTURES = std::filesystem::path(ASCEND_RES_DIR) / ".." / "tests" / "fixtures" / "scenes";
+const std::filesystem::path FIXTURES = std::filesystem::path(ASCEND_SOURCE_DIR) / "tests" / "fixtures" / "scenes";
 
 // Notes only what a frame-order test needs.
 struct Noter : Node {
