@@ -158,12 +158,12 @@ std::unique_ptr<Node> SceneLoader::instantiate_in(const std::string& path, std::
     return root;
 }
 
-std::unique_ptr<Node> SceneLoader::build(const Json& spec, const std::string& file, Node* owner,
+std::unique_ptr<Node> SceneLoader::build(const Json& node_json, const std::string& file, Node* owner,
                                          const std::string& parent_path, bool is_root,
                                          std::vector<std::string>& stack) {
     // The name first, so every later line can say which node it is about.
     std::string name;
-    if (auto it = spec.find("name"); it != spec.end()) {
+    if (auto it = node_json.find("name"); it != node_json.end()) {
         if (it->is_string())
             name = it->get<std::string>();
         else
@@ -172,13 +172,13 @@ std::unique_ptr<Node> SceneLoader::build(const Json& spec, const std::string& fi
     if (name.empty() && is_root) name = last_segment(file);
     auto where = [&](const std::string& n) { return parent_path.empty() ? n : parent_path + "/" + n; };
 
-    for (const auto& [key, value] : spec.items())
+    for (const auto& [key, value] : node_json.items())
         if (std::find(std::begin(NODE_KEYS), std::end(NODE_KEYS), key) == std::end(NODE_KEYS))
             log_warn("场景 {}: 节点 {} 的键 \"{}\" 未知, 已忽略", file, where(name), key);
 
     auto text_of = [&](const char* key, std::string& out) {
-        auto it = spec.find(key);
-        if (it == spec.end()) return false;
+        auto it = node_json.find(key);
+        if (it == node_json.end()) return false;
         if (!it->is_string()) {
             log_warn("场景 {}: 节点 {} 的 {} 必须是文本", file, where(name), key);
             return false;
@@ -190,7 +190,7 @@ std::unique_ptr<Node> SceneLoader::build(const Json& spec, const std::string& fi
     std::unique_ptr<Node> node;
     std::string instance;
     if (text_of("instance", instance)) {
-        if (spec.contains("class") || spec.contains("script"))
+        if (node_json.contains("class") || node_json.contains("script"))
             log_warn("场景 {}: 节点 {} 是实例, 它的 class/script 被忽略", file, where(name));
         if (!is_safe_path(instance)) {
             log_warn("场景 {}: 节点 {} 的实例路径不安全: \"{}\"", file, where(name), instance);
@@ -233,14 +233,14 @@ std::unique_ptr<Node> SceneLoader::build(const Json& spec, const std::string& fi
     const std::string node_path = where(name);
     if (owner) node->set_owner(owner);
 
-    if (auto it = spec.find("unique_name"); it != spec.end()) {
+    if (auto it = node_json.find("unique_name"); it != node_json.end()) {
         if (it->is_boolean())
             node->set_unique_name(it->get<bool>());
         else
             log_warn("场景 {}: 节点 {} 的 unique_name 必须是 true 或 false", file, node_path);
     }
 
-    if (auto it = spec.find("properties"); it != spec.end()) {
+    if (auto it = node_json.find("properties"); it != node_json.end()) {
         if (!it->is_object()) {
             log_warn("场景 {}: 节点 {} 的 properties 必须是对象", file, node_path);
         } else {
@@ -262,7 +262,7 @@ std::unique_ptr<Node> SceneLoader::build(const Json& spec, const std::string& fi
         }
     }
 
-    if (auto it = spec.find("groups"); it != spec.end()) {
+    if (auto it = node_json.find("groups"); it != node_json.end()) {
         if (!it->is_array()) {
             log_warn("场景 {}: 节点 {} 的 groups 必须是文本列表", file, node_path);
         } else {
@@ -275,7 +275,7 @@ std::unique_ptr<Node> SceneLoader::build(const Json& spec, const std::string& fi
         }
     }
 
-    if (auto it = spec.find("children"); it != spec.end()) {
+    if (auto it = node_json.find("children"); it != node_json.end()) {
         if (!it->is_array()) {
             log_warn("场景 {}: 节点 {} 的 children 必须是列表", file, node_path);
         } else {

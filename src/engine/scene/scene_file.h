@@ -44,7 +44,7 @@ private:
 
     std::shared_ptr<const Json> load(const std::string& path);
     std::unique_ptr<Node> instantiate_in(const std::string& path, std::vector<std::string>& stack);
-    std::unique_ptr<Node> build(const Json& spec, const std::string& file, Node* owner, const std::string& parent_path,
+    std::unique_ptr<Node> build(const Json& node_json, const std::string& file, Node* owner, const std::string& parent_path,
                                 bool is_root, std::vector<std::string>& stack);
 
     std::filesystem::path root_;
