@@ -20,6 +20,8 @@ public:
     virtual std::int64_t unix_seconds() const = 0;
     // The calendar day in the player's time zone for a moment.
     virtual LocalDate local_date(std::int64_t unix_seconds) const;
+    // Seconds since local midnight for a moment.
+    virtual std::int64_t local_second_of_day(std::int64_t unix_seconds) const;
     LocalDate today() const { return local_date(unix_seconds()); }
 };
 
@@ -36,6 +38,7 @@ public:
     void advance(std::int64_t seconds) { now_ += seconds; }
     // Tests fix the zone so that calendar days do not depend on the machine.
     LocalDate local_date(std::int64_t unix_seconds) const override;
+    std::int64_t local_second_of_day(std::int64_t unix_seconds) const override;
     void set_utc_offset(std::int64_t seconds) { utc_offset_ = seconds; }
 
 private:
