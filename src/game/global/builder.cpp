@@ -51,4 +51,22 @@ std::unique_ptr<engine::Node> Builder::build_a_popup() { return build(prefabs::P
 std::unique_ptr<engine::Node> Builder::build_a_damage_label() { return build(prefabs::DAMAGE_LABEL); }
 std::unique_ptr<engine::Node> Builder::build_a_reward_item_ui() { return build(prefabs::REWARD_ITEM_UI); }
 
+TesselBaseBuffPtr Builder::get_a_simple_buff(const std::string& target_property, double value,
+                                             TesselConst::COMPUTE_TYPE type) {
+    auto buff = std::make_shared<TesselBaseBuff>();
+    buff->name.clear();
+    buff->repeat = false;
+    buff->infinite = true;
+    buff->prepare_time = 0;
+    buff->active_time = 0;
+    buff->cooldown_time = 0;
+    auto compute = std::make_shared<TesselComputeData>();
+    compute->id = "temp";
+    compute->type = type;
+    compute->value = value;
+    compute->target_property = target_property;
+    buff->add_compute_value(std::move(compute));
+    return buff;
+}
+
 }  // namespace game

@@ -9,6 +9,8 @@
 
 #include "engine/core/record.h"
 #include "engine/scene/node.h"
+#include "game/tessel/tessel_base_buff.h"
+#include "game/tessel/tessel_const.h"
 
 namespace engine {
 class SceneLoader;
@@ -63,6 +65,10 @@ public:
 
     // Any prefab of the catalogue or a scene path the game computes (ability and weather scenes).
     std::unique_ptr<engine::Node> build(std::string_view prefab);
+
+    // A buff that lasts until its owner removes it, with one compute value of id "temp".
+    static TesselBaseBuffPtr get_a_simple_buff(const std::string& target_property, double value,
+                                               TesselConst::COMPUTE_TYPE type);
 
 private:
     std::unique_ptr<engine::Node> build_bullet(std::string_view prefab, engine::RecordPtr damage_data,

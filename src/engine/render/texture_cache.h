@@ -1,0 +1,99 @@
+// TextureCache: the pictures the game names by logical path ("Assets/UI/Icons/Coins.png"), found under the data
+// root as the file itself or, failing that, the same path with ".svg" (what the asset generator writes).
+// SVGs are rasterised at the size they are drawn, per size step; a missing picture gives a magenta-and-black
+// placeholder and one warning per path. Owned by the renderer: it frees every texture before the SDL renderer.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/variant.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;  // pixels of the texture
+    int height = 0;
+    Vec2 natural;   // the picture's own size; source rectangles are given in these units
+    bool placeholder = false;
+};
+
+class TextureCache {
+public:
+    static constexpr int PLACEHOLDER_SIZE = 64;
+    static constexpr int MAX_RASTER_SIDE = 4096;
+    static constexpr int SIZE_STEPS_PER_OCTAVE = 8;  // SVG rasters step by ~9 %, drawn at most that much smaller
+
+    // A null renderer still answers sizes and existence (no textures are made).
+    TextureCache(SDL_Renderer* renderer, std::filesystem::path root,
+                 std::size_t max_raster_bytes = std::size_t{96} << 20);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+    // The file a logical path stands for; empty when there is none (or the path is unsafe).
+    std::filesystem::path resolve(std::string_view path) const;
+    bool exists(std::string_view path);
+    // The picture's natural size; the placeholder's for a missing one, (0, 0) for an empty path.
+    Vec2 natural_size(std::string_view path);
+
+    // The picture for drawing at `scale` output pixels per natural pixel: SVGs are rasterised for that scale
+    // (rounded up to the next size step), other pictures have one texture. nullptr for an empty path or without
+    // a renderer. Valid until the next call.
+    const Picture* get(std::string_view path, double scale = 1);
+
+    // Forgets every texture (the warnings already given stay given).
+    void clear();
+    std::size_t raster_bytes() const { return raster_bytes_; }
+    std::size_t texture_count() const;
+
+    // Output-pixels-per-natural-pixel of the size step that covers `scale`.
+    static double step_scale(double scale);
+
+private:
+    enum class Kind { BITMAP, SVG, MISSING };
+    struct Raster {
+        Picture picture;
+        std::list<std::pair<std::string, int>>::iterator lru;
+    };
+    struct Source {
+        Kind kind = Kind::MISSING;
+        std::filesystem::path file;
+        Vec2 natural;
+        std::string svg;        // the SVG's text, kept for rasterising at new sizes
+        Picture bitmap;         // BITMAP: its one texture (made on first draw)
+        std::map<int, Raster> rasters;  // SVG: by size step
+    };
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    Source& source(std::string_view path);
+    const Picture* placeholder();
+    const Picture* svg_raster(const std::string& path, Source& src, double scale);
+    void trim_rasters(const std::string& keep_path, int keep_step);
+    void destroy(Picture& picture);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path root_;
+    std::size_t max_raster_bytes_;
+    std::unordered_map<std::string, Source, StringHash, std::equal_to<>> sources_;
+    std::list<std::pair<std::string, int>> raster_lru_;  // most recent first
+    std::size_t raster_bytes_ = 0;
+    Picture placeholder_;
+    std::unordered_set<std::string> warned_;
+};
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+// Master: the global game state. It starts before any scene and lives for the whole run (one instance in the
+// service registry). It owns the player's progress (every assignment of a saved field writes its save key),
+// the loaded data tables and the factories that turn rows into records, and runs the load, save, ascension,
+// level-up reward and offline-reward flows. World objects register themselves here as weak references.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/variant.h"
+#include "engine/scene/node.h"
+#include "game/data/cfg_tables.h"
+#include "game/global/const.h"
+#include "game/resources/character_data.h"
+#include "game/resources/time_resource.h"
+
+namespace game {
+
+class AffixItem;
+class DungeonData;
+class EventBus;
+class FriendData;
+class GachaPool;
+class Goods;
+class Inventory;
+class InventoryItem;
+class Memory;
+class QuestResource;
+class Reward;
+class TesselAbility;
+class TesselBaseBuff;
+class TesselSaver;
+class TimeManager;
+class WheatherData;
+class LeaderboardClient;
+
+class Master : public engine::Object {
+public:
+    // --- constants
+    static constexpr const char* CLICK_SOUNDS = "Assets/Sounds/Click.mp3";
+    static constexpr const char* POPUP_SOUNDS = "Assets/Sounds/PopUp.mp3";
+    static constexpr const char* HIT_SOUNDS = "Assets/Sounds/Sfx/Hit.mp3";
+    static constexpr std::int64_t SPECIAL_ABILITYS_ID[] = {4005};
+    static constexpr std::int64_t abilitys_start = 4002;
+    static constexpr std::int64_t abilitys_end = 4009;
+    static constexpr const char* ORIGIN_PLAYER_DATA = "Assets/Resources/Datas/Characters/Player2";
+    // The other sounds of the game state ("Myster", "GachaItemShow", "Forge").
+    static std::string sound(std::string_view key);
+
+    Master(EventBus& bus, TesselSaver& saver, TimeManager& time, engine::Random& random);
+    ~Master() override;
+    Master(const Master&) = delete;
+    Master& operator=(const Master&) = delete;
+
+    // Start-up: load every table from `data_root`, read the hero's starting record, configure the leaderboard
+    // client, connect the event handlers. False with one message naming the file and the fault.
+    bool start(const std::filesystem::path& data_root, LeaderboardClient* leaderboard, std::string& error);
+
+    // --- data tables and their caches
+    const Schema::CfgTables& tables() const { return tables_; }
+    const Schema::TbBuffs::DataMap& buffs() const { return tables_.TbBuffs.get_data_map(); }
+    const std::vector<Schema::TbAffix::RowPtr>& affixs() const { return tables_.TbAffix.get_data_list(); }
+    const Schema::TbAbilitys::DataMap& abilitys() const { return tables_.TbAbilitys.get_data_map(); }
+    const Schema::TbQuests::DataMap& quests() const { return tables_.TbQuests.get_data_map(); }
+    const Schema::TbAbilityBuffs::DataMap& ability_buffs() const { return tables_.TbAbilityBuffs.get_data_map(); }
+    const Schema::TbEnemys::DataMap& enemys() const { return tables_.TbEnemys.get_data_map(); }
+    const Schema::TbDungeons::DataMap& dungeons() const { return tables_.TbDungeons.get_data_map(); }
+    const std::vector<Schema::TbMainBuffs::RowPtr>& main_buffs() const { return tables_.TbMainBuffs.get_data_list(); }
+    const Schema::TbTalentBuffs::DataMap& talent_buffs() const { return tables_.TbTalentBuffs.get_data_map(); }
+    const std::vector<Schema::TbGoldNames::RowPtr>& gold_names() const { return tables_.TbGoldNames.get_data_list(); }
+    const Schema::TbGoldBuffs::DataMap& gold_buffs() const { return tables_.TbGoldBuffs.get_data_map(); }
+    const std::vector<Schema::TbGoldAffixs::RowPtr>& gold_affixs() const { return tables_.TbGoldAffixs.get_data_list(); }
+    const Schema::TbDungeonEnemy::DataMap& dungeon_enemys() const { return tables_.TbDungeonEnemy.get_data_map(); }
+    const Schema::TbFriends::DataMap& friends() const { return tables_.TbFriends.get_data_map(); }
+    const Schema::TbGachas::DataMap& gachas() const { return tables_.TbGachas.get_data_map(); }
+    const Schema::TbDaysReward::DataMap& days_checkin() const { return tables_.TbDaysReward.get_data_map(); }
+    const Schema::TbOnlineReward::DataMap& online_rewards() const { return tables_.TbOnlineReward.get_data_map(); }
+    const std::vector<Schema::TbAllQuests::RowPtr>& all_quests() const { return tables_.TbAllQuests.get_data_list(); }
+    const std::vector<Schema::TbShops::RowPtr>& shops() const { return tables_.TbShops.get_data_list(); }
+    const Schema::TbWeathers::DataMap& wheathers() const { return tables_.TbWeathers.get_data_map(); }
+    const std::vector<Schema::TbMaps::RowPtr>& maps() const { return tables_.TbMaps.get_data_list(); }
+
+    // --- row factories (each call builds new records; ids come from the tables or the game's constants)
+    std::shared_ptr<TesselAbility> get_ability_by_id(std::int64_t id) const;
+    std::shared_ptr<TesselAbility> get_random_ability() const;
+    std::shared_ptr<TesselBaseBuff> get_buff_by_id(std::int64_t id) const;
+    std::shared_ptr<TesselBaseBuff> get_talent_buff_by_id(std::int64_t id, double offset) const;
+    std::shared_ptr<AffixItem> get_random_main_affix() const;
+    std::shared_ptr<AffixItem> get_random_affix(double offset_value = 0.0) const;
+    std::shared_ptr<AffixItem> get_random_gold_affix() const;
+    std::string get_random_gold_name() const;
+    std::shared_ptr<FriendData> get_friend_data_by_id(std::int64_t id) const;
+    std::shared_ptr<DungeonData> get_dungeon_by_id(std::int64_t id) const;
+    std::shared_ptr<QuestResource> get_random_quest() const;
+    std::shared_ptr<QuestResource> get_quest_by_id(std::int64_t id) const;
+    std::shared_ptr<GachaPool> get_gacha_pool_by_id(std::int64_t id) const;
+    std::shared_ptr<GachaPool> get_base_gacha_pool() const;
+    std::vector<std::shared_ptr<Reward>> get_days_reward_list_by_id(std::int64_t id) const;
+    std::vector<std::shared_ptr<Reward>> get_online_reward_list_by_id(std::int64_t id) const;
+    std::shared_ptr<Goods> get_goods_by_info(const Schema::Shops& row) const;
+    std::shared_ptr<WheatherData> get_wheather_by_id(std::int64_t id) const;
+    std::string get_rate_text_from_item(const InventoryItem* item) const;
+
+    // --- progress fields; every setter of a saved field writes its key
+    const engine::MapPtr& player_healing_items() const { return player_healing_items_; }  // text -> int
+    void set_player_healing_items(engine::MapPtr v);
+    const engine::ListPtr& unlocked_skills() const { return unlocked_skills_; }  // ability ids
+    void set_unlocked_skills(engine::ListPtr v);
+    std::int64_t current_level() const { return current_level_; }
+    void set_current_level(std::int64_t v);
+    std::int64_t next_level_need_kill_count = 0;
+    std::int64_t fly_count() const { return fly_count_; }
+    void set_fly_count(std::int64_t v);
+    bool flyed_just_now() const { return flyed_just_now_; }
+    // Writes the key and then saves the current slot.
+    void set_flyed_just_now(bool v);
+    std::int64_t flyed_skill_point = 0;
+    const std::string& player_name() const { return player_name_; }
+    void set_player_name(std::string v);
+    Const::LOCATIONS current_location = Const::LOCATIONS::WORLD;
+    std::int64_t current_tower_level = 0;
+    std::int64_t last_tallest_tower_level = 0;
+    std::int64_t need_kill_enemys_to_next_tower = 10;
+    std::int64_t coins() const { return coins_; }
+    // Never below 0; writes the key and raises coins_changed.
+    void set_coins(std::int64_t v);
+    const engine::MapPtr& moneys() const { return moneys_; }  // "white", "blue", "purple", "yellow" -> int
+    void set_moneys(engine::MapPtr v);
+    const engine::MapPtr& memorys() const { return memorys_; }  // companion id -> Memory
+    void set_memorys(engine::MapPtr v) { memorys_ = v ? std::move(v) : engine::make_map(); }
+    std::int64_t gacha_money() const { return gacha_money_; }
+    void set_gacha_money(std::int64_t v);
+    std::int64_t gacha_money_part() const { return gacha_money_part_; }
+    void set_gacha_money_part(std::int64_t v);
+    const TimeResourcePtr& last_checkin_time() const { return last_checkin_time_; }
+    void set_last_checkin_time(TimeResourcePtr v);
+    const TimeResourcePtr& last_leave_time() const { return last_leave_time_; }
+    void set_last_leave_time(TimeResourcePtr v);
+    std::int64_t next_reward_player_level() const { return next_reward_player_level_; }
+    void set_next_reward_player_level(std::int64_t v);
+    std::int64_t today_watch_ad_count() const { return today_watch_ad_count_; }
+    void set_today_watch_ad_count(std::int64_t v);
+    engine::ListPtr flyed_obtain_buffs = engine::make_list();  // [property name, value] pairs
+    bool buyed_prime_access_today() const { return buyed_prime_access_today_; }
+    void set_buyed_prime_access_today(bool v);
+    engine::MapPtr friends_inventory = engine::make_map();  // companion id -> FriendData
+    engine::MapPtr xp_book_inventory;                       // 19..22 -> count
+    engine::MapPtr pole_inventory;                          // 14..18 -> count
+    const engine::MapPtr& unlocked_functions() const { return unlocked_functions_; }  // text -> bool
+    void set_unlocked_functions(engine::MapPtr v);
+    std::int64_t player_score() const { return player_score_; }
+    void set_player_score(std::int64_t v);
+    std::string player_socre_id;
+    bool should_load = false;
+    std::string current_save_slot;
+    engine::ListPtr occupied_positions = engine::make_list();  // points where drops lie
+
+    // --- registered references (set by their owners when they enter the scene)
+    engine::WeakRef<engine::Node> world;
+    engine::WeakRef<engine::Node> player;
+    engine::WeakRef<engine::Node> player_camera;
+    engine::WeakRef<engine::Node> relife_point;
+    std::shared_ptr<Inventory> player_inventory;
+    std::shared_ptr<CharacterData> player_data;
+    std::shared_ptr<CharacterData> player_output_data;
+    // The hero's experience gain (value, offline); the hero registers it. Without a hero the gain is applied
+    // to player_data by the same rules.
+    std::function<void(double, bool)> player_get_xp;
+
+    // --- operations
+    void apply_fly();
+    std::shared_ptr<CharacterData> get_origin_player_data() const;
+    void save_all_invenrory();
+    void update_player_score();
+    std::int64_t get_player_score() const;
+    engine::MapPtr get_player_level_up_info() const;
+    void get_offline_reward();
+    // The window's close request and the system's back request.
+    void on_close_request();
+    // The hero's experience gain by its rules, used when no hero is registered.
+    void gain_player_xp(double value, bool offline);
+
+private:
+    void connect_handlers();
+    void on_load_save();
+    void on_save();
+    void on_player_level_up();
+    void apply_ascension_reset();
+    void write(const std::string& key, engine::Variant value);
+
+    EventBus& bus_;
+    TesselSaver& saver_;
+    TimeManager& time_;
+    engine::Random& random_;
+    Schema::CfgTables tables_;
+    std::shared_ptr<CharacterData> origin_player_data_;
+
+    engine::MapPtr player_healing_items_;
+    engine::ListPtr unlocked_skills_;
+    std::int64_t current_level_ = 1;
+    std::int64_t fly_count_ = 0;
+    bool flyed_just_now_ = false;
+    std::string player_name_ = "苔灵";
+    std::int64_t coins_ = 1000;
+    engine::MapPtr moneys_;
+    engine::MapPtr memorys_ = engine::make_map();
+    std::int64_t gacha_money_ = 0;
+    std::int64_t gacha_money_part_ = 0;
+    TimeResourcePtr last_checkin_time_ = std::make_shared<TimeResource>();
+    TimeResourcePtr last_leave_time_ = std::make_shared<TimeResource>();
+    std::int64_t next_reward_player_level_ = 1;
+    std::int64_t today_watch_ad_count_ = 0;
+    bool buyed_prime_access_today_ = false;
+    engine::MapPtr unlocked_functions_;
+    std::int64_t player_score_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,618 @@
+#!/usr/bin/env node
+// Builds the game's pictures: SVGs composed from game-icons paths in our palette, one per logical asset path of
+// manifest.json (entries, numbered series, rows of the content tables), plus the two indexes the engine reads:
+// Assets/asset_index.json (every logical picture made) and Assets/audio_index.json (logical sound → Flare file).
+// Node's standard library only; the same inputs always give the same bytes. The stamp is written last.
+//
+//   node generate.mjs --icons icons.json --out <res> --stamp <res>/Assets/.generated
+//                     [--manifest manifest.json] [--sounds <flare fantasycore dir>] [--tables <dir>]
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const ICON_BOX = 512;  // the icon set draws every glyph in a 512 × 512 box
+
+// ------------------------------------------------------------------------------------------------ arguments
+
+function parse_args(argv) {
+    const args = { manifest: path.join(HERE, 'manifest.json') };
+    for (let i = 0; i < argv.length; ++i) {
+        const key = argv[i];
+        if (!key.startsWith('--') || i + 1 >= argv.length) fail(`bad argument: ${key}`);
+        args[key.slice(2)] = argv[++i];
+    }
+    for (const needed of ['icons', 'out', 'stamp'])
+        if (!args[needed]) fail(`missing --${needed}`);
+    return args;
+}
+
+function fail(message) {
+    process.stderr.write(`generate.mjs: ${message}\n`);
+    process.exit(1);
+}
+
+function warn(message) {
+    process.stderr.write(`generate.mjs: warning: ${message}\n`);
+}
+
+// ------------------------------------------------------------------------------------------------ colours
+
+let PALETTE = {};
+
+function hex(colour) {
+    const named = PALETTE[colour];
+    const value = (named ?? colour ?? '').replace('#', '');
+    if (!/^[0-9a-fA-F]{6}$/.test(value)) fail(`unknown colour: ${colour}`);
+    return value.toUpperCase();
+}
+
+function rgb(colour) {
+    const h = hex(colour);
+    return [0, 2, 4].map((i) => parseInt(h.slice(i, i + 2), 16));
+}
+
+function to_hex([r, g, b]) {
+    return [r, g, b].map((v) => Math.max(0, Math.min(255, Math.round(v))).toString(16).padStart(2, '0'))
+        .join('').toUpperCase();
+}
+
+function mix(a, b, t) {
+    const x = rgb(a), y = rgb(b);
+    return to_hex(x.map((v, i) => v + (y[i] - v) * t));
+}
+
+const lighten = (c, t) => mix(c, 'FFFFFF', t);
+const darken = (c, t) => mix(c, '000000', t);
+
+function grey(c, t) {
+    const [r, g, b] = rgb(c);
+    const l = 0.3 * r + 0.59 * g + 0.11 * b;
+    return mix(c, to_hex([l, l, l]), t);
+}
+
+// ------------------------------------------------------------------------------------------------ small helpers
+
+// FNV-1a: a stable choice for anything that varies by name (never Math.random).
+function hash(text) {
+    let h = 0x811c9dc5;
+    for (const byte of Buffer.from(text, 'utf8')) {
+        h ^= byte;
+        h = Math.imul(h, 0x01000193) >>> 0;
+    }
+    return h;
+}
+
+function pick(list, key) {
+    return list[hash(key) % list.length];
+}
+
+// A small deterministic random stream for scattered decoration.
+function stream(key) {
+    let s = hash(key) || 1;
+    return () => {
+        s ^= s << 13; s >>>= 0;
+        s ^= s >>> 17;
+        s ^= s << 5; s >>>= 0;
+        return s / 0x100000000;
+    };
+}
+
+const n2 = (v) => Number(v.toFixed(2));
+
+// ------------------------------------------------------------------------------------------------ SVG pieces
+
+class Picture {
+    constructor(width, height) {
+        this.width = width;
+        this.height = height;
+        this.defs = [];
+        this.body = [];
+        this.ids = 0;
+    }
+    id() { return `g${++this.ids}`; }
+    radial(stops, { cx = 0.5, cy = 0.5, r = 0.5, fx, fy } = {}) {
+        const id = this.id();
+        const focus = fx === undefined ? '' : ` fx="${pct(fx)}" fy="${pct(fy)}"`;
+        this.defs.push(`<radialGradient id="${id}" cx="${pct(cx)}" cy="${pct(cy)}" r="${pct(r)}"${focus}>${stop_list(stops)}</radialGradient>`);
+        return `url(#${id})`;
+    }
+    linear(stops, { x1 = 0, y1 = 0, x2 = 0, y2 = 1 } = {}) {
+        const id = this.id();
+        this.defs.push(`<linearGradient id="${id}" x1="${pct(x1)}" y1="${pct(y1)}" x2="${pct(x2)}" y2="${pct(y2)}">${stop_list(stops)}</linearGradient>`);
+        return `url(#${id})`;
+    }
+    add(element) { this.body.push(element); }
+    toString() {
+        const defs = this.defs.length ? `<defs>${this.defs.join('')}</defs>` : '';
+        return `<svg xmlns="http://www.w3.org/2000/svg" width="${this.width}" height="${this.height}" ` +
+            `viewBox="0 0 ${this.width} ${this.height}">${defs}${this.body.join('')}</svg>\n`;
+    }
+}
+
+// Gradient geometry in percentages of the shape's box: the rasteriser reads bare fractions as pixels.
+const pct = (v) => `${n2(v * 100)}%`;
+
+function stop_list(stops) {
+    return stops.map(([offset, colour, opacity = 1]) =>
+        `<stop offset="${offset}" stop-color="#${hex(colour)}"${opacity === 1 ? '' : ` stop-opacity="${opacity}"`}/>`).join('');
+}
+
+function rect(x, y, w, h, r, attrs) {
+    return `<rect x="${n2(x)}" y="${n2(y)}" width="${n2(w)}" height="${n2(h)}" rx="${n2(r)}" ry="${n2(r)}" ${attrs}/>`;
+}
+
+// A soft shadow below a rounded box, light from the top left: stacked translucent boxes, since the
+// rasteriser has no blur filter.
+function box_shadow(pic, x, y, w, h, r, strength = 1) {
+    const layers = [[1, 3, 0.16], [2.5, 4.5, 0.10], [4, 6, 0.06]];
+    for (const [grow, drop, opacity] of layers)
+        pic.add(rect(x - grow + 1.5, y - grow + drop, w + 2 * grow, h + 2 * grow, r + grow,
+            `fill="#000000" fill-opacity="${n2(opacity * strength)}"`));
+}
+
+// The glyph of a game-icons entry, fitted into the square (x, y, size), optionally mirrored or turned.
+// The glyph carries its own drop shadow and a thin dark outline so it reads on light and dark grounds.
+function glyph(pic, icons, name, { x, y, size, fill, outline = 'deep', shadow = true, flip = false, rotate = 0,
+                                    opacity = 1 }) {
+    const d = icon_path(icons, name);
+    const s = size / ICON_BOX;
+    let transform = `translate(${n2(x)} ${n2(y)}) scale(${n2(s * 1000) / 1000})`;
+    if (flip || rotate) {
+        const turn = rotate ? ` rotate(${rotate} 256 256)` : '';
+        transform += flip ? ` translate(512 0) scale(-1 1)${turn}` : turn;
+    }
+    const group = (inner, extra = '') => `<g transform="${transform}"${extra}>${inner}</g>`;
+    if (shadow) {
+        pic.add(`<g transform="translate(${n2(size * 0.02)} ${n2(size * 0.035)})">` +
+            group(`<path d="${d}" fill="#000000" fill-opacity="${n2(0.45 * opacity)}"/>`) + '</g>');
+    }
+    if (outline) {
+        pic.add(group(`<path d="${d}" fill="none" stroke="#${hex(outline)}" stroke-opacity="${n2(0.7 * opacity)}" ` +
+            `stroke-width="${n2(Math.min(3.5, size * 0.03) / s)}" stroke-linejoin="round"/>`));
+    }
+    pic.add(group(`<path d="${d}" fill="${fill}"${opacity === 1 ? '' : ` fill-opacity="${opacity}"`}/>`));
+}
+
+function icon_path(icons, name) {
+    const entry = icons.icons[name] ?? icons.icons[icons.aliases?.[name]?.parent];
+    if (!entry) fail(`no icon named "${name}" in the icon set`);
+    const m = /^<path fill="currentColor" d="([^"]*)"\/>$/.exec(entry.body);
+    if (!m) fail(`icon "${name}" is not a single path`);
+    return m[1];
+}
+
+// Glyph fill: a light-from-above gradient of the colour.
+function glyph_fill(pic, colour) {
+    return pic.linear([[0, lighten(colour, 0.35)], [0.55, colour], [1, darken(colour, 0.22)]]);
+}
+
+// ------------------------------------------------------------------------------------------------ templates
+
+// Icon: glyph over a rounded square with a radial gradient, a 3 px inner rim and a soft drop shadow.
+function t_icon(spec, icons) {
+    const size = spec.size ?? 128;
+    const pic = new Picture(size, size);
+    const u = size / 128;
+    const bg = spec.bg ?? 'raised';
+    const [x, y, w, r] = [8 * u, 6 * u, 112 * u, 16 * u];
+    box_shadow(pic, x, y, w, w, r);
+    const ground = pic.radial([[0, lighten(bg, 0.28)], [0.6, bg], [1, darken(bg, 0.45)]],
+        { cx: 0.35, cy: 0.3, r: 0.85, fx: 0.3, fy: 0.25 });
+    pic.add(rect(x, y, w, w, r, `fill="${ground}"`));
+    pic.add(rect(x + 1.5 * u, y + 1.5 * u, w - 3 * u, w - 3 * u, r - 1.5 * u,
+        `fill="none" stroke="#${lighten(spec.rim ?? bg, 0.38)}" stroke-opacity="0.85" stroke-width="${n2(3 * u)}"`));
+    if (spec.dashed) {
+        pic.add(rect(x + 9 * u, y + 9 * u, w - 18 * u, w - 18 * u, r - 6 * u,
+            `fill="none" stroke="#${hex('dim')}" stroke-opacity="0.45" stroke-width="${n2(2 * u)}" stroke-dasharray="${n2(8 * u)} ${n2(6 * u)}"`));
+    }
+    const gs = (spec.scale ?? 0.66) * w;
+    const fg = spec.fg ?? 'ivory';
+    glyph(pic, icons, spec.icon, {
+        x: x + (w - gs) / 2 + (spec.dx ?? 0) * u, y: y + (w - gs) / 2 + (spec.dy ?? 0) * u, size: gs,
+        fill: glyph_fill(pic, fg), flip: spec.flip, rotate: spec.rotate, opacity: spec.opacity ?? 1,
+    });
+    if (spec.badge) badge(pic, icons, spec.badge, spec.badge_bg ?? 'deep', spec.badge_fg ?? 'gold', x + w - 26 * u, y + w - 26 * u, 22 * u);
+    if (spec.pips || spec.crown) corner_mark(pic, icons, spec, x, y, u);
+    return pic;
+}
+
+// A round emblem in a corner with a second glyph: a book of the sword, a shard of a stone.
+function badge(pic, icons, name, bg, fg, cx, cy, r) {
+    pic.add(`<circle cx="${n2(cx + 1)}" cy="${n2(cy + 2)}" r="${n2(r)}" fill="#000000" fill-opacity="0.3"/>`);
+    pic.add(`<circle cx="${n2(cx)}" cy="${n2(cy)}" r="${n2(r)}" fill="${pic.radial([[0, lighten(bg, 0.25)], [1, bg]], { cx: 0.35, cy: 0.3, r: 0.8 })}" ` +
+        `stroke="#${hex('gold')}" stroke-width="${n2(r * 0.12)}"/>`);
+    const gs = r * 1.3;
+    glyph(pic, icons, name, { x: cx - gs / 2, y: cy - gs / 2, size: gs, fill: glyph_fill(pic, fg), outline: null, shadow: false });
+}
+
+// Quality marks for players who cannot tell the colours apart: none, one to three pips, or a crown.
+function corner_mark(pic, icons, spec, x, y, u) {
+    const ink = hex('ivory');
+    for (let i = 0; i < (spec.pips ?? 0); ++i) {
+        const cx = x + (15 + i * 12) * u, cy = y + 15 * u;
+        pic.add(`<circle cx="${n2(cx + 0.8 * u)}" cy="${n2(cy + 1.2 * u)}" r="${n2(4.6 * u)}" fill="#000000" fill-opacity="0.4"/>`);
+        pic.add(`<circle cx="${n2(cx)}" cy="${n2(cy)}" r="${n2(4.6 * u)}" fill="#${ink}" stroke="#${hex('deep')}" stroke-opacity="0.6" stroke-width="${n2(1.2 * u)}"/>`);
+    }
+    if (spec.crown) {
+        const gs = 28 * u;
+        glyph(pic, icons, 'crown', { x: x + 4 * u, y: y + 2 * u, size: gs, fill: glyph_fill(pic, 'ivory') });
+    }
+}
+
+// Cell background of an item quality: the plate of an icon without a glyph, plus the quality mark.
+function t_cell(spec, icons) {
+    const size = spec.size ?? 128;
+    const pic = new Picture(size, size);
+    const u = size / 128;
+    const bg = spec.bg;
+    const [x, y, w, r] = [4 * u, 3 * u, 120 * u, 12 * u];
+    box_shadow(pic, x, y, w, w, r, 0.8);
+    const ground = spec.empty
+        ? pic.radial([[0, 'panel'], [1, darken('panel', 0.35)]], { cx: 0.4, cy: 0.35, r: 0.8 })
+        : pic.radial([[0, lighten(bg, 0.22)], [0.65, bg], [1, darken(bg, 0.5)]], { cx: 0.38, cy: 0.32, r: 0.85, fx: 0.3, fy: 0.25 });
+    pic.add(rect(x, y, w, w, r, `fill="${ground}"`));
+    if (spec.empty) {
+        pic.add(rect(x + 6 * u, y + 6 * u, w - 12 * u, w - 12 * u, r - 4 * u,
+            `fill="none" stroke="#${hex('dim')}" stroke-opacity="0.4" stroke-width="${n2(2 * u)}" stroke-dasharray="${n2(9 * u)} ${n2(7 * u)}"`));
+    } else {
+        // a faint vignette ring keeps the item glyph in front
+        pic.add(rect(x + 1.5 * u, y + 1.5 * u, w - 3 * u, w - 3 * u, r - 1.5 * u,
+            `fill="none" stroke="#${lighten(bg, 0.4)}" stroke-opacity="0.9" stroke-width="${n2(3 * u)}"`));
+    }
+    corner_mark(pic, icons, spec, x, y, u);
+    return pic;
+}
+
+// A transparent glyph: item pictures (drawn over their quality cell) and character parts on the rig.
+function t_glyph(spec, icons) {
+    const size = spec.size ?? 128;
+    const pic = new Picture(size, size);
+    const gs = (spec.scale ?? 0.86) * size;
+    glyph(pic, icons, spec.icon, {
+        x: (size - gs) / 2 + (spec.dx ?? 0), y: (size - gs) / 2 + (spec.dy ?? 0), size: gs,
+        fill: glyph_fill(pic, spec.fg ?? 'ivory'), flip: spec.flip, rotate: spec.rotate,
+    });
+    if (spec.accent) {
+        // a second, smaller glyph in a themed colour: a gem on a ring, a rune on a blade
+        const as = gs * 0.42;
+        glyph(pic, icons, spec.accent, { x: size - as - 4, y: size - as - 4, size: as, fill: glyph_fill(pic, spec.accent_fg ?? 'gold') });
+    }
+    return pic;
+}
+
+// Gauge of N steps with k filled: diamonds in a dark groove.
+function t_gauge(spec) {
+    const steps = spec.steps, filled = spec.filled;
+    const cell = 56, h = 56;
+    const pic = new Picture(steps * cell + 16, h + 8);
+    box_shadow(pic, 4, 4, steps * cell + 8, h - 4, 24, 0.6);
+    pic.add(rect(4, 4, steps * cell + 8, h - 4, 24, `fill="#${hex('deep')}" stroke="#${hex('gold')}" stroke-opacity="0.4" stroke-width="2"`));
+    const on = pic.linear([[0, 'gold_hover'], [1, darken('gold', 0.2)]]);
+    for (let i = 0; i < steps; ++i) {
+        const cx = 8 + cell * i + cell / 2, cy = 4 + (h - 4) / 2, s = 16;
+        const points = `${cx},${cy - s} ${cx + s},${cy} ${cx},${cy + s} ${cx - s},${cy}`;
+        if (i < filled) {
+            pic.add(`<polygon points="${points}" fill="${on}" stroke="#${lighten('gold', 0.5)}" stroke-width="2"/>`);
+        } else {
+            pic.add(`<polygon points="${points}" fill="#${hex('panel')}" stroke="#${hex('disabled')}" stroke-width="2"/>`);
+        }
+    }
+    return pic;
+}
+
+// A bar: a pill in a vertical gradient with a top highlight (fills) or a dark groove (the back).
+function t_bar(spec) {
+    const w = spec.width ?? 480, h = spec.height ?? 40, r = h / 2;
+    const pic = new Picture(w, h);
+    if (spec.back) {
+        pic.add(rect(1, 1, w - 2, h - 2, r - 1, `fill="${pic.linear([[0, darken('deep', 0.4)], [1, 'panel']])}" ` +
+            `stroke="#${hex('gold')}" stroke-opacity="0.4" stroke-width="2"`));
+        return pic;
+    }
+    const c = spec.fg;
+    pic.add(rect(0, 0, w, h, r, `fill="${pic.linear([[0, lighten(c, 0.3)], [0.5, c], [1, darken(c, 0.3)]])}"`));
+    pic.add(rect(r * 0.6, h * 0.14, w - r * 1.2, h * 0.26, h * 0.13, `fill="#FFFFFF" fill-opacity="0.22"`));
+    return pic;
+}
+
+// A panel box: raised colour, a 2 px gold line at 40 %, a soft shadow. Stretches well as nine slices.
+function t_panel(spec) {
+    const w = spec.width ?? 256, h = spec.height ?? 256, r = spec.radius ?? 16;
+    const pic = new Picture(w, h);
+    const m = 8;
+    box_shadow(pic, m, m - 2, w - 2 * m, h - 2 * m, r);
+    pic.add(rect(m, m - 2, w - 2 * m, h - 2 * m, r, `fill="${pic.linear([[0, lighten(spec.bg ?? 'raised', 0.06)], [1, spec.bg ?? 'raised']])}" ` +
+        `stroke="#${hex(spec.line ?? 'gold')}" stroke-opacity="${spec.line_opacity ?? 0.4}" stroke-width="2"`));
+    return pic;
+}
+
+// A pill button face.
+function t_button(spec) {
+    const w = spec.width ?? 320, h = spec.height ?? 112, r = h / 2 - 8;
+    const pic = new Picture(w, h);
+    const c = spec.bg ?? 'gold';
+    const drop = spec.pressed ? 1 : 4;
+    pic.add(rect(6, 6 + drop, w - 12, h - 16, r, `fill="#000000" fill-opacity="0.3"`));
+    pic.add(rect(6, 4 + (spec.pressed ? 3 : 0), w - 12, h - 16, r, `fill="${pic.linear([[0, lighten(c, 0.25)], [1, darken(c, 0.18)]])}" ` +
+        `stroke="#${lighten(c, 0.45)}" stroke-opacity="0.8" stroke-width="2"`));
+    return pic;
+}
+
+// Round knob of a slider, or a check box.
+function t_knob(spec) {
+    const s = spec.size ?? 64;
+    const pic = new Picture(s, s);
+    if (spec.check !== undefined) {
+        pic.add(rect(5, 6, s - 10, s - 10, 10, `fill="#000000" fill-opacity="0.3"`));
+        pic.add(rect(4, 4, s - 10, s - 10, 10, `fill="#${hex('deep')}" stroke="#${hex('gold')}" stroke-width="3"`));
+        if (spec.check) {
+            const k = s / 64;
+            pic.add(`<polyline points="${n2(16 * k)},${n2(31 * k)} ${n2(26 * k)},${n2(42 * k)} ${n2(45 * k)},${n2(19 * k)}" fill="none" ` +
+                `stroke="#${hex('gold_hover')}" stroke-width="${n2(7 * k)}" stroke-linecap="round" stroke-linejoin="round"/>`);
+        }
+        return pic;
+    }
+    pic.add(`<circle cx="${s / 2 + 1}" cy="${s / 2 + 3}" r="${s / 2 - 6}" fill="#000000" fill-opacity="0.3"/>`);
+    pic.add(`<circle cx="${s / 2}" cy="${s / 2}" r="${s / 2 - 6}" fill="${pic.radial([[0, 'gold_hover'], [1, darken('gold', 0.25)]], { cx: 0.35, cy: 0.3, r: 0.8 })}" ` +
+        `stroke="#${lighten('gold', 0.5)}" stroke-width="2"/>`);
+    return pic;
+}
+
+// Cover: a wide banner (gacha pools, the daily pack): sky gradient, rays, stars, a large glyph on a halo.
+function t_cover(spec, icons, key) {
+    const w = spec.width ?? 960, h = spec.height ?? 400, r = 24;
+    const pic = new Picture(w, h);
+    const muted = (c) => (spec.muted ? grey(c, 0.8) : hex(c));
+    const theme = muted(spec.bg ?? 'arcane');
+    const m = 8;
+    box_shadow(pic, m, m - 2, w - 2 * m, h - 2 * m, r);
+    pic.add(rect(m, m - 2, w - 2 * m, h - 2 * m, r, `fill="${pic.linear([[0, muted('deep')], [0.55, darken(theme, 0.35)], [1, theme]])}"`));
+    const random = stream(key);
+    const cx = w * (spec.glyph_x ?? 0.68), cy = h * 0.5;
+    // rays from the glyph
+    for (let i = 0; i < 12; ++i) {
+        const a = (i / 12) * Math.PI * 2 + 0.13;
+        const spread = 0.07;
+        const far = Math.max(w, h);
+        const p1 = [cx + Math.cos(a - spread) * far, cy + Math.sin(a - spread) * far];
+        const p2 = [cx + Math.cos(a + spread) * far, cy + Math.sin(a + spread) * far];
+        pic.add(`<polygon points="${n2(cx)},${n2(cy)} ${n2(p1[0])},${n2(p1[1])} ${n2(p2[0])},${n2(p2[1])}" fill="#${muted('gold_hover')}" fill-opacity="0.06"/>`);
+    }
+    // stars
+    for (let i = 0; i < 40; ++i) {
+        const sx = m + 12 + random() * (w - 2 * m - 24), sy = m + 12 + random() * (h - 2 * m - 24), sr = 0.8 + random() * 2.4;
+        pic.add(`<circle cx="${n2(sx)}" cy="${n2(sy)}" r="${n2(sr)}" fill="#${muted('ivory')}" fill-opacity="${n2(0.25 + random() * 0.5)}"/>`);
+    }
+    // halo and glyph
+    const gs = h * 0.62;
+    pic.add(`<circle cx="${n2(cx)}" cy="${n2(cy)}" r="${n2(gs * 0.62)}" fill="${pic.radial([[0, muted('gold_hover'), 0.45], [0.6, theme, 0.25], [1, theme, 0]])}"/>`);
+    if (spec.secondary) {
+        const ss = h * 0.34;
+        glyph(pic, icons, spec.secondary, { x: w * 0.2 - ss / 2, y: cy - ss / 2 + h * 0.06, size: ss, fill: glyph_fill(pic, muted(spec.secondary_fg ?? 'dim')), opacity: 0.8 });
+    }
+    glyph(pic, icons, spec.icon, { x: cx - gs / 2, y: cy - gs / 2, size: gs, fill: glyph_fill(pic, muted(spec.fg ?? 'ivory')) });
+    // frame
+    pic.add(rect(m + 1.5, m - 0.5, w - 2 * m - 3, h - 2 * m - 3, r - 1.5, `fill="none" stroke="#${muted('gold')}" stroke-width="3"`));
+    if (spec.muted) {
+        // the "sold out" band: a dark diagonal sash with a check mark, readable without text
+        pic.add(`<polygon points="${n2(w * 0.05)},${n2(h)} ${n2(w * 0.22)},${n2(h)} ${n2(w * 0.95)},${n2(0)} ${n2(w * 0.78)},${n2(0)}" fill="#000000" fill-opacity="0.45"/>`);
+        const cs = h * 0.36;
+        pic.add(`<circle cx="${n2(w / 2)}" cy="${n2(h / 2)}" r="${n2(cs * 0.62)}" fill="#${hex('deep')}" stroke="#${hex('dim')}" stroke-width="4"/>`);
+        glyph(pic, icons, 'check-mark', { x: w / 2 - cs / 2, y: h / 2 - cs / 2, size: cs, fill: glyph_fill(pic, 'dim') });
+    }
+    return pic;
+}
+
+// Scene: a small landscape for a dungeon: sky, two mountain ranges, the ground and a glyph as the landmark.
+function t_scene(spec, icons, key) {
+    const w = spec.width ?? 480, h = spec.height ?? 270, r = 16;
+    const pic = new Picture(w, h);
+    const theme = hex(spec.bg ?? 'raised');
+    const random = stream(key);
+    pic.add(rect(0, 0, w, h, r, `fill="${pic.linear([[0, 'deep'], [0.6, darken(theme, 0.2)], [1, lighten(theme, 0.15)]])}"`));
+    pic.add(`<circle cx="${n2(w * (0.15 + random() * 0.2))}" cy="${n2(h * 0.22)}" r="${n2(h * 0.09)}" fill="#${hex('ivory')}" fill-opacity="0.55"/>`);
+    for (let i = 0; i < 18; ++i)
+        pic.add(`<circle cx="${n2(random() * w)}" cy="${n2(random() * h * 0.45)}" r="${n2(0.8 + random() * 1.5)}" fill="#${hex('ivory')}" fill-opacity="0.5"/>`);
+    for (const [base, tone, height] of [[0.62, darken(theme, 0.45), 0.34], [0.78, darken(theme, 0.65), 0.22]]) {
+        const pts = [`0,${h}`];
+        const peaks = 6;
+        for (let i = 0; i <= peaks; ++i) {
+            const px = (i / peaks) * w, py = h * base - (i % 2 ? random() * h * height : random() * h * height * 0.3);
+            pts.push(`${n2(px)},${n2(py)}`);
+        }
+        pts.push(`${w},${h}`);
+        pic.add(`<polygon points="${pts.join(' ')}" fill="#${tone}"/>`);
+    }
+    const gs = h * 0.58;
+    glyph(pic, icons, spec.icon, { x: w * 0.5 - gs / 2, y: h * 0.86 - gs, size: gs, fill: glyph_fill(pic, spec.fg ?? 'ivory') });
+    pic.add(rect(1.5, 1.5, w - 3, h - 3, r - 1.5, `fill="none" stroke="#${hex('gold')}" stroke-opacity="0.6" stroke-width="3"`));
+    return pic;
+}
+
+// Card faces of the gacha: a framed portrait card; the front is left open for the reward icon.
+function t_card(spec, icons) {
+    const w = 300, h = 420, r = 22, m = 8;
+    const pic = new Picture(w, h);
+    const c = spec.bg ?? 'raised';
+    box_shadow(pic, m, m - 2, w - 2 * m, h - 2 * m, r);
+    pic.add(rect(m, m - 2, w - 2 * m, h - 2 * m, r, `fill="${pic.radial([[0, lighten(c, 0.25)], [0.7, c], [1, darken(c, 0.4)]], { cx: 0.4, cy: 0.35, r: 0.9 })}"`));
+    pic.add(rect(m + 10, m + 8, w - 2 * m - 20, h - 2 * m - 20, r - 8, `fill="none" stroke="#${hex(spec.frame ?? 'gold')}" stroke-width="3"`));
+    pic.add(rect(m + 18, m + 16, w - 2 * m - 36, h - 2 * m - 36, r - 12, `fill="none" stroke="#${hex(spec.frame ?? 'gold')}" stroke-opacity="0.45" stroke-width="1.5"`));
+    for (const [x, y] of [[m + 10, m + 8], [w - m - 10, m + 8], [m + 10, h - m - 12], [w - m - 10, h - m - 12]]) {
+        pic.add(`<polygon points="${x},${y - 9} ${x + 9},${y} ${x},${y + 9} ${x - 9},${y}" fill="#${hex(spec.frame ?? 'gold')}"/>`);
+    }
+    if (spec.open) {
+        pic.add(`<circle cx="${w / 2}" cy="${h / 2 - 8}" r="88" fill="${pic.radial([[0, 'ivory', 0.35], [1, 'ivory', 0]])}"/>`);
+    } else if (spec.icon) {
+        const gs = 150;
+        glyph(pic, icons, spec.icon, { x: w / 2 - gs / 2, y: h / 2 - gs / 2 - 8, size: gs, fill: glyph_fill(pic, spec.fg ?? 'gold'), opacity: spec.opacity ?? 1 });
+    }
+    return pic;
+}
+
+const TEMPLATES = {
+    icon: t_icon, cell: t_cell, glyph: t_glyph, gauge: t_gauge, bar: t_bar, panel: t_panel,
+    button: t_button, knob: t_knob, cover: t_cover, scene: t_scene, card: t_card,
+};
+
+// ------------------------------------------------------------------------------------------------ entries
+
+// Logical path → generated file (relative to the data root): the image extension becomes ".svg".
+function svg_file(logical) {
+    const ext = path.posix.extname(logical).toLowerCase();
+    const stem = ['.png', '.jpg', '.jpeg', '.webp', '.svg'].includes(ext) ? logical.slice(0, -ext.length) : logical;
+    return `${stem}.svg`;
+}
+
+function check_logical(logical) {
+    if (logical.startsWith('/') || logical.split('/').includes('..') || logical.includes('\\'))
+        fail(`unsafe logical path: ${logical}`);
+}
+
+// Every entry the manifest asks for, as [logical path, spec], in a fixed order.
+function collect_entries(manifest, tables_dir) {
+    const entries = new Map();
+    const put = (logical, spec, source) => {
+        check_logical(logical);
+        if (!TEMPLATES[spec.template]) fail(`${source}: unknown template "${spec.template}" for ${logical}`);
+        if (!entries.has(logical)) entries.set(logical, spec);  // first (most explicit) wins
+    };
+
+    for (const [logical, spec] of Object.entries(manifest.pictures ?? {}))
+        put(logical, { template: 'icon', ...spec }, 'pictures');
+
+    for (const series of manifest.series ?? []) {
+        const base = { template: series.template ?? 'icon', ...(series.defaults ?? {}) };
+        series.items.forEach((item, i) => {
+            const n = item.n ?? i + 1;
+            const name = item.name ?? series.names.replaceAll('{n}', String(n));
+            put(series.dir + name, { ...base, ...item }, `series ${series.dir}`);
+        });
+    }
+
+    for (const group of manifest.ranges ?? []) {
+        for (let k = group.from; k <= group.to; ++k)
+            put(group.path.replaceAll('{k}', String(k)), { ...group.spec, [group.key]: k }, 'ranges');
+    }
+
+    for (const rule of manifest.tables ?? []) {
+        const file = path.join(tables_dir, `${rule.table}.json`);
+        if (!fs.existsSync(file)) continue;  // the table arrives later; its rule then applies
+        let rows;
+        try {
+            rows = JSON.parse(fs.readFileSync(file, 'utf8'));
+        } catch (e) {
+            warn(`${file}: ${e.message}`);
+            continue;
+        }
+        if (!Array.isArray(rows)) continue;
+        const values = new Map();
+        for (const row of rows) {
+            const value = row?.[rule.field];
+            if (typeof value === 'string' && value !== '' && value !== '默认' && !values.has(value)) values.set(value, row);
+        }
+        for (const [value, row] of [...values.entries()].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0))) {
+            for (const part of rule.parts ?? [{ path: rule.path, spec: rule.spec ?? {} }]) {
+                const logical = part.path.replaceAll('{}', value);
+                const spec = { template: 'icon', ...(rule.spec ?? {}), ...part.spec };
+                resolve_table_spec(spec, value, row, rule, manifest);
+                put(logical, spec, `table ${rule.table}`);
+            }
+        }
+    }
+    return entries;
+}
+
+// A table names its picture freely: an icon-set name (with or without ".png") is used as the glyph, any other
+// name draws a glyph from the rule's pool; colours follow keywords of the name or a field of the row.
+function resolve_table_spec(spec, value, row, rule, manifest) {
+    const stem = value.replace(/\.(png|svg|jpg|jpeg|webp)$/i, '');
+    const known = (name) => ICONS.icons[name] || ICONS.aliases?.[name];
+    if (!spec.icon || spec.icon === '{name}') {
+        const pool = spec.pool ?? rule.pool ?? ['round-star'];
+        spec.icon = known(stem) ? stem : pick(pool, `${rule.table}:${stem}:${spec.pool_key ?? ''}`);
+    }
+    delete spec.pool;
+    if (spec.bg === '{theme}' || spec.fg === '{theme}') {
+        const theme = theme_of(stem, manifest.themes ?? [], rule.themes_default ?? 'raised', rule.table);
+        if (spec.bg === '{theme}') spec.bg = theme;
+        if (spec.fg === '{theme}') spec.fg = theme;
+    }
+    if (rule.colour_field && row && rule.colours) {
+        const colour = rule.colours[String(row[rule.colour_field])];
+        if (colour) for (const key of rule.colour_keys ?? ['bg']) spec[key] = colour;
+    }
+}
+
+function theme_of(name, themes, fallback, salt) {
+    for (const theme of themes)
+        if (theme.words.some((word) => name.includes(word))) return theme.colour;
+    return fallback === 'hash' ? pick(themes.map((t) => t.colour), `${salt}:${name}`) : fallback;
+}
+
+// ------------------------------------------------------------------------------------------------ output
+
+function write_if_changed(file, content) {
+    try {
+        if (fs.readFileSync(file, 'utf8') === content) return false;
+    } catch { /* new file */ }
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.writeFileSync(file, content);
+    return true;
+}
+
+function sorted_object(map) {
+    const out = {};
+    for (const key of [...map.keys()].sort()) out[key] = map.get(key);
+    return out;
+}
+
+let ICONS;
+
+function main() {
+    const args = parse_args(process.argv.slice(2));
+    const manifest = JSON.parse(fs.readFileSync(args.manifest, 'utf8'));
+    ICONS = JSON.parse(fs.readFileSync(args.icons, 'utf8'));
+    PALETTE = manifest.palette ?? {};
+    const out = path.resolve(args.out);
+    const tables_dir = args.tables ?? path.join(out, 'DataBase', 'output');
+    const sounds_dir = args.sounds ?? manifest.sound_root;
+
+    const entries = collect_entries(manifest, tables_dir);
+    const pictures = new Map();
+    let written = 0;
+    for (const [logical, spec] of entries) {
+        const picture = TEMPLATES[spec.template](spec, ICONS, logical);
+        const file = svg_file(logical);
+        pictures.set(logical, file);
+        if (write_if_changed(path.join(out, file), picture.toString())) ++written;
+    }
+
+    // Files this generator made last time and no longer makes are removed; nothing else is touched.
+    const index_file = path.join(out, 'Assets', 'asset_index.json');
+    try {
+        const before = JSON.parse(fs.readFileSync(index_file, 'utf8')).pictures ?? {};
+        const now = new Set(pictures.values());
+        for (const file of Object.values(before))
+            if (!now.has(file)) fs.rmSync(path.join(out, file), { force: true });
+    } catch { /* first run */ }
+
+    const sounds = new Map();
+    for (const [logical, relative] of Object.entries(manifest.sounds ?? {})) {
+        check_logical(logical);
+        const file = path.join(sounds_dir, relative);
+        if (!fs.existsSync(file)) warn(`sound file missing: ${file} (for ${logical})`);
+        sounds.set(logical, file);
+    }
+
+    write_if_changed(index_file, JSON.stringify({ pictures: sorted_object(pictures) }, null, 1) + '\n');
+    write_if_changed(path.join(out, 'Assets', 'audio_index.json'), JSON.stringify({ sounds: sorted_object(sounds) }, null, 1) + '\n');
+
+    fs.mkdirSync(path.dirname(path.resolve(args.stamp)), { recursive: true });
+    fs.writeFileSync(args.stamp, `${pictures.size} pictures, ${sounds.size} sounds\n`);
+    process.stdout.write(`generate.mjs: ${pictures.size} pictures (${written} rewritten), ${sounds.size} sounds\n`);
+}
+
+main();
