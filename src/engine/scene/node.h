@@ -20,6 +20,8 @@
 
 namespace engine {
 
+struct InputEvent;
+
 class SceneTree;
 class Tween;
 
@@ -112,6 +114,8 @@ public:
     virtual void exit_tree() {}
     virtual void process(double /*delta*/) {}
     virtual void physics_process(double /*delta*/) {}
+    // Input that no interface control took; set event.handled to stop it going further.
+    virtual void unhandled_input(InputEvent& /*event*/) {}
 
     void set_process(bool enabled);
     bool is_processing() const { return process_enabled_; }

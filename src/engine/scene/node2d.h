@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class Node2D : public Node {
 public:
     static constexpr int Z_MIN = -4096;
@@ -68,6 +70,10 @@ public:
     void set_modulate(Color modulate) { modulate_ = modulate; }
     // This tint multiplied by every Node2D ancestor's.
     Color get_global_modulate() const;
+
+    // Called by the draw pass each frame while visible in the tree, with the canvas set to this node's global
+    // transform and tint. Children draw after their parent (at the same z).
+    virtual void draw(Canvas& /*canvas*/) {}
 
     // The nearest Node2D among the ancestors, or nullptr.
     Node2D* get_parent_2d() const;

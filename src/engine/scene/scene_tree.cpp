@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/input_event.h"
 #include "engine/core/services.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/timer.h"
@@ -340,6 +341,28 @@ void SceneTree::call_deferred(std::function<void()> call) {
 void SceneTree::call_deferred(const Object& owner, std::function<void()> call) {
     if (!call) return;
     calls_.push_back(DeferredCall{owner.liveness(), true, std::move(call)});
+}
+
+namespace {
+void collect_reverse(Node* node, std::vector<WeakRef<Node>>& out) {
+    for (std::size_t i = node->get_child_count(); i-- > 0;) collect_reverse(node->get_child(i), out);
+    out.emplace_back(node);
+}
+}  // namespace
+
+void SceneTree::push_input(InputEvent& event) {
+    if (gui_input_) gui_input_(event);
+    if (event.handled) return;
+    // A snapshot, so handlers may add or free nodes while the event travels.
+    std::vector<WeakRef<Node>> order;
+    order.reserve(node_count_);
+    collect_reverse(root_.get(), order);
+    for (auto& ref : order) {
+        Node* node = ref.get();
+        if (!node || !node->is_inside_tree()) continue;
+        node->unhandled_input(event);
+        if (event.handled) return;
+    }
 }
 
 void SceneTree::quit(int exit_code) {

@@ -17,6 +17,7 @@
 
 namespace engine {
 
+struct InputEvent;
 class SceneLoader;
 class Timer;
 class Tween;
@@ -80,6 +81,13 @@ public:
     // The same, dropped if `owner` died first.
     void call_deferred(const Object& owner, std::function<void()> call);
 
+    // --- input
+    // The interface layer looks at every event first (topmost control first); what it leaves unhandled goes to
+    // the nodes' unhandled_input, the last node in tree order first, until one handles it.
+    using GuiInputHandler = std::function<void(InputEvent&)>;
+    void set_gui_input_handler(GuiInputHandler handler) { gui_input_ = std::move(handler); }
+    void push_input(InputEvent& event);
+
     // --- quitting (the app's loop stops advancing once asked)
     void quit(int exit_code = 0);
     bool quit_requested() const { return quit_requested_; }
@@ -127,6 +135,7 @@ private:
     void unregister_timer(Node* timer);
 
     SceneLoader* loader_;
+    GuiInputHandler gui_input_;
     std::unique_ptr<Node> root_;
     WeakRef<Node> current_scene_;
     std::unique_ptr<Node> pending_scene_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/services.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/node_classes.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/timer.h"
@@ -210,4 +211,46 @@ TEST(SceneTreeFrame, BadFrameTimesCountAsZero) {
     EXPECT_EQ(tree.elapsed(), 0);
     EXPECT_EQ(tree.frame_count(), 2);
     EXPECT_EQ(log.line_count(), 2);
+}
+
+namespace {
+struct InputTaker : Node {
+    Journal* j;
+    bool take;
+    InputTaker(std::string name, Journal* journal, bool takes) : Node(std::move(name)), j(journal), take(takes) {}
+    void unhandled_input(engine::InputEvent& event) override {
+        j->push_back(get_name());
+        event.handled = take;
+    }
+};
+}  // namespace
+
+TEST(SceneTreeInput, TheInterfaceFirstThenNodesFromTheLastInTreeOrder) {
+    struct Case {
+        bool gui_takes;
+        bool b_takes;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {false, false, {"gui", "b2", "b", "a"}},
+        {false, true, {"gui", "b2", "b"}},
+        {true, false, {"gui"}},
+    };
+    for (const auto& c : cases) {
+        SceneTree tree;
+        Journal j;
+        auto a = std::make_unique<InputTaker>("a", &j, false);
+        auto b = std::make_unique<InputTaker>("b", &j, c.b_takes);
+        b->add_child(std::make_unique<InputTaker>("b2", &j, false));
+        tree.get_root()->add_child(std::move(a));
+        tree.get_root()->add_child(std::move(b));
+        tree.set_gui_input_handler([&](engine::InputEvent& e) {
+            j.push_back("gui");
+            e.handled = c.gui_takes;
+        });
+        engine::InputEvent event;
+        event.kind = engine::InputKind::KEY;
+        tree.push_input(event);
+        EXPECT_EQ(j, c.expected);
+    }
 }
