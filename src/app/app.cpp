@@ -13,6 +13,8 @@
 #include "engine/platform/window.h"
 #include "engine/scene/scene_tree.h"
 #include "game/global/game_services.h"
+#include "game/global/master.h"
+#include "game/leaderboard/leaderboard_settings.h"
 
 namespace app {
 
@@ -79,8 +81,20 @@ int run(const std::vector<std::string>& args) {
                                                .save_dir = save_dir,
                                                .seed = options.seed.value_or(engine::Random::fresh_seed()),
                                                .clock = nullptr});
+        auto& master = services.get<game::Master>();
+        std::string error;
+        if (!master.start(data_dir, &services.get<game::LeaderboardClient>(),
+                          game::read_leaderboard_settings(save_dir), error)) {
+            std::cerr << "ascend: " << error << "\n";
+            engine::log_error("{}", error);
+            engine::shutdown_logging();
+            return 1;
+        }
         auto& tree = services.get<engine::SceneTree>();
-        engine::LoopOptions loop{.frames = options.frames, .on_close_request = nullptr};
+        engine::LoopOptions loop{.frames = options.frames, .on_close_request = [&master, &tree] {
+                                     master.on_close_request();
+                                     tree.quit();
+                                 }};
         if (options.headless) {
             engine::log_info("无窗口运行");
             exit_code = engine::run_headless(tree, loop);

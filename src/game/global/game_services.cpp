@@ -7,19 +7,45 @@
 #include "engine/scene/scene_tree.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
+#include "game/global/master.h"
 #include "game/global/tessel_saver.h"
+#include "game/global/time_manager.h"
+#include "game/items/item_types.h"
+#include "game/leaderboard/local_leaderboard.h"
+#include "game/records/small_record_types.h"
+#include "game/resources/time_resource.h"
+#include "game/rewards/reward_types.h"
+#include "game/tessel/tessel_types.h"
 
 namespace game {
 
+void register_game_record_types(engine::RecordTypes& types) {
+    register_tessel_types(types);
+    types.add<TimeResource>();
+    register_item_record_types(types);
+    register_small_record_types(types);
+    register_reward_record_types(types);
+}
+
 void install_game_services(engine::Services& services, GameConfig config) {
-    services.emplace<engine::Random>(config.seed);
-    services.provide<engine::Clock>(config.clock ? std::move(config.clock) : std::make_unique<engine::SystemClock>());
+    auto& random = services.emplace<engine::Random>(config.seed);
+    auto& clock =
+        services.provide<engine::Clock>(config.clock ? std::move(config.clock) : std::make_unique<engine::SystemClock>());
     auto& record_types = services.emplace<engine::RecordTypes>();
+    register_game_record_types(record_types);
     auto& node_classes = services.emplace<engine::NodeClasses>();
+    register_tessel_node_classes(node_classes);
     auto& loader = services.emplace<engine::SceneLoader>(config.data_dir, node_classes);
-    services.emplace<EventBus>();
+    auto& bus = services.emplace<EventBus>();
     auto& saver = services.emplace<TesselSaver>(config.save_dir, record_types);
+    auto& time = services.emplace<TimeManager>(clock);
     services.emplace<Builder>(loader);
+    // Answers complete at the end of a frame of the tree, which is installed below.
+    services.provide<LeaderboardClient>(std::make_unique<LocalLeaderboard>(
+        config.save_dir / "leaderboard.db", [&services](std::function<void()> call) {
+            services.get<engine::SceneTree>().call_deferred(std::move(call));
+        }));
+    services.emplace<Master>(bus, saver, time, random);
     // Last in, first out: the nodes go before the singletons they talk to.
     auto& tree = services.emplace<engine::SceneTree>(&loader);
     // save_ok goes out after save() has returned: at the end of the frame that saved.

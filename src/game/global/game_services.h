@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/clock.h"
+#include "engine/core/record_types.h"
 #include "engine/core/services.h"
 
 namespace game {
@@ -20,6 +21,10 @@ struct GameConfig {
     std::unique_ptr<engine::Clock> clock;  // the system clock when empty
 };
 
+// Every record type a save may hold.
+void register_game_record_types(engine::RecordTypes& types);
+
+// Master is installed but not started: the app starts it with the data folder and reports a failure.
 void install_game_services(engine::Services& services, GameConfig config);
 
 }  // namespace game

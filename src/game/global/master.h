@@ -5,16 +5,20 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "game/data/cfg_tables.h"
 #include "game/global/const.h"
+#include "game/leaderboard/leaderboard_client.h"
 #include "game/resources/character_data.h"
 #include "game/resources/time_resource.h"
 
@@ -36,7 +40,6 @@ class TesselBaseBuff;
 class TesselSaver;
 class TimeManager;
 class WheatherData;
-class LeaderboardClient;
 
 class Master : public engine::Object {
 public:
@@ -58,7 +61,11 @@ public:
 
     // Start-up: load every table from `data_root`, read the hero's starting record, configure the leaderboard
     // client, connect the event handlers. False with one message naming the file and the fault.
-    bool start(const std::filesystem::path& data_root, LeaderboardClient* leaderboard, std::string& error);
+    bool start(const std::filesystem::path& data_root, LeaderboardClient* leaderboard,
+               const LeaderboardSettings& leaderboard_settings, std::string& error);
+    // Fills the tables (and so the caches) from `loader`; start() uses the file loader, tests give fixture rows.
+    // False with one message naming the file and the fault; the tables stay as they were.
+    bool load_tables(const Schema::TableLoader& loader, std::string& error);
 
     // --- data tables and their caches
     const Schema::CfgTables& tables() const { return tables_; }
@@ -179,10 +186,21 @@ public:
     std::int64_t get_player_score() const;
     engine::MapPtr get_player_level_up_info() const;
     void get_offline_reward();
-    // The window's close request and the system's back request.
+    // The window's close request and the system's back request: everything is written and the current slot
+    // saved at once, so quitting never loses what happened since the last periodic save.
     void on_close_request();
-    // The hero's experience gain by its rules, used when no hero is registered.
-    void gain_player_xp(double value, bool offline);
+    // The advertisement service granted a reward.
+    void on_ad_rewarded();
+    // The tower climb's pay-out by floor and stage level, granted and shown.
+    void get_tower_reward();
+    void get_reward(const std::string& key, std::int64_t value);
+    static std::string get_reward_label_from_dic(const engine::Map& rewards);
+    // Reads a data asset that holds one CharacterData as a JSON object of its fields; false with a message.
+    static bool read_character_asset(const std::filesystem::path& file, CharacterData& out, std::string& error);
+    static std::int64_t level_cap(std::int64_t fly_count) { return 70 + 10 * fly_count; }
+    // Experience for the hero: through its own gain (player_get_xp) when a hero is registered, else by the same
+    // rules on player_data. Rewards, books and the offline reward all come through here.
+    void give_player_xp(double value, bool offline);
 
 private:
     void connect_handlers();
@@ -191,6 +209,9 @@ private:
     void on_player_level_up();
     void apply_ascension_reset();
     void write(const std::string& key, engine::Variant value);
+    // The stored value of `key` when the store has it with the expected kind.
+    std::optional<engine::Variant> stored(const std::string& key, engine::VariantKind kind) const;
+    void restore_regular_keys();
 
     EventBus& bus_;
     TesselSaver& saver_;

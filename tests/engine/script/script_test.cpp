@@ -1,0 +1,175 @@
+// Reading scripts, finding the nodes a PATH names, and stopping at the first failure with its line.
+#include "engine/script/script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/script/script_runner.h"
+
+namespace {
+
+using engine::Node;
+using engine::ScriptVerb;
+
+TEST(ScriptParse, EveryVerbAndItsArguments) {
+    const auto parsed = engine::parse_script(
+        "# a comment\n"
+        "click MainMenu/StartBtn\n"
+        "\n"
+        "type CreatCharacter/NameEdit 云中 鹤\n"
+        "key Escape\n"
+        "wait 1.5\n"
+        "step 30\n"
+        "expect_text Hud/Level \"Lv. 3\"\n"
+        "expect_visible Hud\n"
+        "expect_hidden Popup\n"
+        "screenshot out/a.png\n"
+        "set master.coins 500\n"
+        "emit get_money \"blue\" 7 true 0.5\n"
+        "quit\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const auto& c = parsed.commands;
+    ASSERT_EQ(c.size(), 12u);
+    EXPECT_EQ(c[0].verb, ScriptVerb::CLICK);
+    EXPECT_EQ(c[0].path, "MainMenu/StartBtn");
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].text, "云中 鹤");
+    EXPECT_EQ(c[1].line, 4);
+    EXPECT_EQ(c[2].path, "Escape");
+    EXPECT_DOUBLE_EQ(c[3].seconds, 1.5);
+    EXPECT_EQ(c[4].steps, 30);
+    EXPECT_EQ(c[5].text, "Lv. 3");
+    EXPECT_EQ(c[9].path, "coins");
+    EXPECT_EQ(c[9].values.at(0), engine::Variant(std::int64_t{500}));
+    ASSERT_EQ(c[10].values.size(), 4u);
+    EXPECT_EQ(c[10].values[0], engine::Variant(std::string("blue")));
+    EXPECT_EQ(c[10].values[1], engine::Variant(std::int64_t{7}));
+    EXPECT_EQ(c[10].values[2], engine::Variant(true));
+    EXPECT_EQ(c[10].values[3], engine::Variant(0.5));
+    EXPECT_EQ(c[11].verb, ScriptVerb::QUIT);
+}
+
+TEST(ScriptParse, AFaultyLineIsNamedAndNothingRuns) {
+    struct Case {
+        const char* source;
+        const char* starts;
+    };
+    const Case cases[] = {
+        {"click A\njump B\n", "第 2 行: 未知命令 jump"},
+        {"wait -1", "第 1 行: 用法: wait"},
+        {"wait soon", "第 1 行: 用法: wait"},
+        {"step 2.5", "第 1 行: 用法: step"},
+        {"click", "第 1 行: 用法: click"},
+        {"click A B", "第 1 行: 用法: click"},
+        {"set coins 5", "第 1 行: 用法: set"},
+        {"set master.coins", "第 1 行: 用法: set"},
+        {"\n\nquit now", "第 3 行: 用法: quit"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = engine::parse_script(c.source);
+        EXPECT_FALSE(parsed.ok()) << c.source;
+        EXPECT_EQ(parsed.error.rfind(c.starts, 0), 0u) << parsed.error;
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+std::unique_ptr<Node> tree_of_names() {
+    // Root ─ Menu ─ Panel ─ Btn (first)
+    //      │       └ Btn (second, directly under Menu after Panel)
+    //      └ Hud ─ Btn
+    auto root = std::make_unique<Node>("Root");
+    auto menu = std::make_unique<Node>("Menu");
+    auto panel = std::make_unique<Node>("Panel");
+    panel->add_child(std::make_unique<Node>("Btn"));
+    menu->add_child(std::move(panel));
+    auto second = std::make_unique<Node>("Btn");
+    second->add_child(std::make_unique<Node>("Label"));
+    menu->add_child(std::move(second));
+    auto hud = std::make_unique<Node>("Hud");
+    hud->add_child(std::make_unique<Node>("Btn"));
+    root->add_child(std::move(menu));
+    root->add_child(std::move(hud));
+    return root;
+}
+
+TEST(ScriptPath, EachNameIsSearchedAmongTheDescendantsOfThePrevious) {
+    auto root = tree_of_names();
+    Node* menu = root->get_node("Menu");
+    struct Case {
+        const char* path;
+        Node* expected;
+    };
+    const Case cases[] = {
+        {"Btn", root->get_node("Menu/Panel/Btn")},  // first in tree order
+        {"Hud/Btn", root->get_node("Hud/Btn")},
+        {"Menu/Label", root->get_node("Menu/Btn/Label")},
+        {"Btn/Label", nullptr},  // the first Btn has no Label: no search past it
+        {"Menu", menu},
+        {"Nope", nullptr},
+        {"Menu//Btn", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::find_script_path(root.get(), c.path), c.expected) << c.path;
+}
+
+class FakeHost : public engine::ScriptHost {
+public:
+    explicit FakeHost(Node* root) : root_(root) {}
+    Node* script_root() override { return root_; }
+    std::string click(Node& n) override { return log("click " + n.get_name()); }
+    std::string type_text(Node& n, const std::string& t) override { return log("type " + n.get_name() + " " + t); }
+    std::string press_key(const std::string& k) override { return log("key " + k); }
+    void advance(double s) override { log("advance " + std::to_string(s)); }
+    void step(int n) override { log("step " + std::to_string(n)); }
+    std::string screenshot(const std::string& f) override { return log("shot " + f); }
+    std::string set_game_field(const std::string& f, const engine::Variant&) override {
+        return f == "coins" ? log("set " + f) : "没有字段 " + f;
+    }
+    std::string emit_signal(const std::string& name, const std::vector<engine::Variant>&) override {
+        return log("emit " + name);
+    }
+    bool text_of(Node& n, std::string& out) override {
+        out = "text of " + n.get_name();
+        return true;
+    }
+    bool is_shown(Node& n) override { return n.get_name() != "Hud"; }
+    void quit() override { log("quit"); }
+
+    std::vector<std::string> journal;
+
+private:
+    std::string log(std::string s) {
+        journal.push_back(std::move(s));
+        return {};
+    }
+    Node* root_;
+};
+
+TEST(ScriptRun, RunsInOrderAndStopsAtTheFirstFailureNamingItsLine) {
+    struct Case {
+        const char* source;
+        bool ok;
+        const char* error;
+        std::size_t actions;  // host calls made before the end
+    };
+    const Case cases[] = {
+        {"click Btn\nwait 2\nstep 3\nexpect_text Menu \"text of Menu\"\nexpect_hidden Hud\nquit\nclick Btn\n", true,
+         "", 4},
+        {"click Btn\nclick Missing\nclick Btn\n", false, "第 2 行: 找不到节点 Missing", 1},
+        {"expect_text Menu other\n", false, "第 1 行: Menu 显示 \"text of Menu\"，期望 \"other\"", 0},
+        {"expect_visible Hud\n", false, "第 1 行: Hud 不可见", 0},
+        {"expect_hidden Menu\n", false, "第 1 行: Menu 可见", 0},
+        {"set master.gold 5\n", false, "第 1 行: 没有字段 gold", 0},
+        {"click Btn\nbogus\n", false, "第 2 行: 未知命令 bogus", 0},
+    };
+    for (const auto& c : cases) {
+        auto root = tree_of_names();
+        FakeHost host(root.get());
+        const auto result = engine::run_script(engine::parse_script(c.source), host);
+        EXPECT_EQ(result.ok, c.ok) << c.source;
+        EXPECT_EQ(result.error, c.error) << c.source;
+        EXPECT_EQ(host.journal.size(), c.actions) << c.source;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,374 @@
+// Master's progress fields, its event handlers, the load (regular and after ascension), the save, the level-up
+// reward, the score, the offline reward and the close request, on the fixture tables written to a folder.
+#include "game/global/master.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/data/table_fixtures.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/record_types.h"
+#include "game/global/event_bus.h"
+#include "game/global/tessel_saver.h"
+#include "game/global/time_manager.h"
+#include "game/resources/time_resource.h"
+#include "game/tessel/tessel_types.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using game::Master;
+
+constexpr const char* PLAYER2 = R"({"is_player": true, "name": "苔灵", "level": 1, "max_hp": 200, "hp": 200,
+  "max_magic": 100, "magic": 100, "damage": 12, "speed": 900})";
+
+void write_text(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class MasterFlows : public ::testing::Test {
+protected:
+    MasterFlows() {
+        engine::set_log_quiet(true);
+        game::register_tessel_types(types);
+        types.add<game::TimeResource>();
+        table_fixtures::write_tables(dir.path(), table_fixtures::valid_tables());
+        write_text(dir / "Assets/Resources/Datas/Characters/Player2.json", PLAYER2);
+        std::string error;
+        EXPECT_TRUE(master.start(dir.path(), nullptr, {}, error)) << error;
+        bus.show_popup.connect(bus, [this](std::string title, std::string desc, bool, game::Callback, game::Callback) {
+            popups.emplace_back(std::move(title), std::move(desc));
+        });
+        bus.new_tips.connect(bus, [this](std::string tip) { tips.push_back(std::move(tip)); });
+        bus.coins_changed.connect(bus, [this] { ++coins_changed; });
+    }
+    ~MasterFlows() override { engine::set_log_quiet(false); }
+
+    // A hero record as the hero registers it.
+    void give_hero(std::int64_t level) {
+        master.player_data = master.get_origin_player_data();
+        master.player_data->set_level(level);
+        master.player_data->update_next_xp();
+        master.player_output_data = master.player_data->copy();
+    }
+
+    test_support::TempDir dir;
+    engine::RecordTypes types;
+    engine::FakeClock clock;
+    engine::Random random{11};
+    game::EventBus bus;
+    game::TesselSaver saver{dir / "saves", types};
+    game::TimeManager time{clock};
+    Master master{bus, saver, time, random};
+    std::vector<std::pair<std::string, std::string>> popups;
+    std::vector<std::string> tips;
+    int coins_changed = 0;
+};
+
+TEST_F(MasterFlows, StartValuesAndTheStartingRecord) {
+    EXPECT_EQ(master.coins(), 1000);
+    EXPECT_EQ(master.current_level(), 1);
+    EXPECT_EQ(master.player_name(), "苔灵");
+    EXPECT_EQ(master.need_kill_enemys_to_next_tower, 10);
+    EXPECT_EQ(master.unlocked_functions()->find(std::string("fly"))->to_bool(true), false);
+    EXPECT_EQ(master.xp_book_inventory->size(), 4u);
+    EXPECT_EQ(master.pole_inventory->size(), 5u);
+    EXPECT_TRUE(master.last_leave_time()->is_start_value());
+    auto origin = master.get_origin_player_data();
+    EXPECT_DOUBLE_EQ(origin->max_hp(), 200);
+    EXPECT_DOUBLE_EQ(origin->hp(), 200);
+    EXPECT_DOUBLE_EQ(origin->damage(), 12);
+    // A deep copy each time.
+    origin->set_damage(99);
+    EXPECT_DOUBLE_EQ(master.get_origin_player_data()->damage(), 12);
+}
+
+TEST_F(MasterFlows, NegativeCoinsStoreZeroAndStillWriteAndNotify) {
+    master.set_coins(-5);
+    EXPECT_EQ(master.coins(), 0);
+    EXPECT_EQ(saver.get_data("coins").to_int(-1), 0);
+    EXPECT_EQ(coins_changed, 1);
+}
+
+TEST_F(MasterFlows, PotionPickupsTestTheCapBeforeAdding) {
+    struct Case {
+        std::int64_t have, pick, expected;
+    };
+    for (const Case c : {Case{9, 1, 10}, Case{10, 1, 10}, Case{9, 3, 12}, Case{0, 2, 2}}) {
+        (*master.player_healing_items())[std::string("hp_potion")] = c.have;
+        bus.player_get_healing_potion.emit("hp", c.pick);
+        EXPECT_EQ(master.player_healing_items()->find(std::string("hp_potion"))->to_int(), c.expected) << c.have;
+    }
+    bus.player_get_healing_potion.emit("other", 5);
+    EXPECT_EQ(master.player_healing_items()->size(), 2u);
+}
+
+TEST_F(MasterFlows, EventHandlersOfTheStartUpTable) {
+    bus.unlock_new_function.emit("fly");
+    EXPECT_TRUE(master.unlocked_functions()->find(std::string("fly"))->to_bool());
+    EXPECT_TRUE(saver.has_key("unlocked_functions"));
+
+    bus.unlocked_ability.emit(4003);
+    bus.unlocked_ability.emit(4003);
+    EXPECT_EQ(master.unlocked_skills()->items.size(), 1u);
+
+    bus.completed_level.emit();
+    EXPECT_EQ(master.current_level(), 2);
+
+    bus.get_money.emit("blue", 7);
+    EXPECT_EQ(master.moneys()->find(std::string("blue"))->to_int(), 7);
+
+    bus.start_climb_tower.emit();
+    EXPECT_EQ(master.current_location, game::Const::LOCATIONS::TOWER);
+    bus.go_to_next_tower_level.emit();
+    bus.go_to_next_tower_level.emit();
+    EXPECT_EQ(master.current_tower_level, 2);
+    bus.exit_tower.emit();
+    EXPECT_EQ(master.last_tallest_tower_level, 2);
+    EXPECT_EQ(master.current_location, game::Const::LOCATIONS::WORLD);
+    EXPECT_EQ(master.current_tower_level, 1);
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().first, "获得奖励");
+    EXPECT_EQ(popups.back().second, "爬到了 2 层，获得奖励：\n金币：10");
+    EXPECT_EQ(master.coins(), 1010);
+
+    bus.enter_dungeon.emit(nullptr);
+    EXPECT_EQ(master.current_location, game::Const::LOCATIONS::DUNGEON);
+    bus.exit_dungeon.emit();
+    EXPECT_EQ(master.current_location, game::Const::LOCATIONS::WORLD);
+
+    master.on_ad_rewarded();
+    EXPECT_EQ(saver.get_data("today_watch_ad_count").to_int(), 1);
+}
+
+TEST_F(MasterFlows, TowerRewardsByFloor) {
+    struct Case {
+        std::int64_t floor, stage;
+        std::string label;
+    };
+    const Case cases[] = {
+        {10, 5, "金币：50"},
+        {15, 5, ""},
+        {20, 5, "金币：200奉献之灰：5"},
+        {60, 50, "金币：1800奉献之灰：500天堂之灰：500赦罪之血：500天使之泪：500"},
+        {60, 30, "金币：1800奉献之灰：0天堂之灰：0赦罪之血：0天使之泪：0"},
+    };
+    for (const auto& c : cases) {
+        master.current_tower_level = c.floor;
+        master.set_current_level(c.stage);
+        master.get_tower_reward();
+        EXPECT_EQ(popups.back().second, "爬到了 " + std::to_string(c.floor) + " 层，获得奖励：\n" + c.label);
+    }
+}
+
+TEST_F(MasterFlows, LevelUpSkillRewardsComeEveryFifthLevelFromTwo) {
+    give_hero(1);
+    std::vector<std::int64_t> rewarded_at;
+    for (std::int64_t level = 2; level <= 16; ++level) {
+        master.player_data->set_level(level);
+        const std::size_t before = popups.size();
+        bus.player_level_up.emit();
+        if (popups.size() > before) {
+            rewarded_at.push_back(level);
+            EXPECT_EQ(popups.back().first, "升级！获得奖励");
+            EXPECT_EQ(popups.back().second.rfind("解锁技能：", 0), 0u);
+        }
+    }
+    EXPECT_EQ(rewarded_at, (std::vector<std::int64_t>{2, 6, 11, 16}));
+    EXPECT_EQ(master.next_reward_player_level(), 21);
+    EXPECT_FALSE(master.unlocked_skills()->items.empty());
+    for (const auto& id : master.unlocked_skills()->items) {
+        EXPECT_GE(id.to_int(), 4002);
+        EXPECT_LE(id.to_int(), 4009);
+    }
+}
+
+TEST_F(MasterFlows, ScoreSumsTheCountedPropertiesAndTruncates) {
+    give_hero(1);
+    auto& out = *master.player_output_data;
+    for (const char* p : {"agility", "strength", "wisdom", "max_hp", "max_magic", "luck", "fire_damage",
+                          "toxic_damage", "frost_damage", "light_damage", "fire_resistance", "toxic_resistance",
+                          "frost_resistance", "light_resistance", "critical_damage", "critical_rate",
+                          "vulnerability_damage", "vulnerability_rate", "weapon_damage", "evasion", "vision",
+                          "atk_cd", "atk_range", "atk_speed"})
+        out.set_raw(p, std::int64_t{0});
+    out.set_raw("level", std::int64_t{100});
+    out.set_raw("max_hp", 23.5);
+    out.set_raw("critical_rate", 0.4);
+    // Not counted:
+    out.set_raw("damage", 1000.0);
+    out.set_raw("speed", 1000.0);
+    EXPECT_EQ(master.get_player_score(), 123);
+    master.update_player_score();
+    EXPECT_EQ(saver.get_data("player_score").to_int(), 123);
+}
+
+TEST_F(MasterFlows, LevelUpInfoLeavesTheHeroUntouched) {
+    give_hero(5);
+    const auto info = master.get_player_level_up_info();
+    EXPECT_FALSE(info->empty());
+    EXPECT_EQ(master.player_data->level(), 5);
+    const engine::Variant* level = info->find(std::string("等级"));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->as_list()->items[0].to_int(), 4);
+    EXPECT_EQ(level->as_list()->items[1].to_int(), 5);
+}
+
+TEST_F(MasterFlows, SaveWritesTheLeaveTimeAndTheCurrencies) {
+    bus.save.emit();
+    EXPECT_FALSE(master.last_leave_time()->is_start_value());
+    EXPECT_EQ(master.last_leave_time()->unix_seconds, clock.unix_seconds());
+    for (const char* key : {"next_reward_player_level", "last_leave_time", "last_checkin_time", "moneys"})
+        EXPECT_TRUE(saver.has_key(key)) << key;
+}
+
+TEST_F(MasterFlows, RegularLoadRestoresEveryKeyAndResetsDailyCountsOnANewDay) {
+    for (const bool next_day : {false, true}) {
+        master.current_save_slot = "slot1";
+        master.set_coins(4321);
+        master.set_current_level(7);
+        master.set_player_name("青衫");
+        master.set_today_watch_ad_count(3);
+        master.set_buyed_prime_access_today(true);
+        (*master.xp_book_inventory)[std::int64_t{19}] = std::int64_t{2};
+        master.save_all_invenrory();
+        bus.save.emit();
+        ASSERT_TRUE(saver.save("slot1"));
+
+        engine::FakeClock later;
+        later.set(clock.unix_seconds() + (next_day ? 86400 : 60));
+        game::TimeManager later_time{later};
+        game::EventBus other_bus;
+        Master fresh{other_bus, saver, later_time, random};
+        std::string error;
+        ASSERT_TRUE(fresh.start(dir.path(), nullptr, {}, error)) << error;
+        ASSERT_EQ(saver.load_save("slot1"), game::LoadResult::OK);
+        int reworks = 0;
+        other_bus.rework_level_enemy_count.connect(other_bus, [&] { ++reworks; });
+        other_bus.load_save.emit();
+        EXPECT_EQ(fresh.coins(), 4321);
+        EXPECT_EQ(fresh.current_level(), 7);
+        EXPECT_EQ(fresh.player_name(), "青衫");
+        EXPECT_EQ(fresh.xp_book_inventory->find(std::int64_t{19})->to_int(), 2);
+        EXPECT_EQ(fresh.last_leave_time()->unix_seconds, clock.unix_seconds());
+        EXPECT_EQ(reworks, 1);
+        EXPECT_EQ(fresh.today_watch_ad_count(), next_day ? 0 : 3) << next_day;
+        EXPECT_EQ(fresh.buyed_prime_access_today(), !next_day) << next_day;
+    }
+}
+
+TEST_F(MasterFlows, LoadAfterAscensionResetsTheRun) {
+    master.current_save_slot = "slot2";
+    master.set_coins(5000);
+    master.set_current_level(40);
+    bus.unlocked_ability.emit(4004);
+    master.set_unlocked_skills(master.unlocked_skills());
+    bus.unlock_new_function.emit("fly");
+    master.set_fly_count(2);
+    master.set_flyed_just_now(true);  // writes and saves slot2
+    give_hero(30);
+
+    ASSERT_EQ(saver.load_save("slot2"), game::LoadResult::OK);
+    bus.load_save.emit();
+    EXPECT_EQ(master.current_level(), 1);  // 0, then completed_level
+    EXPECT_EQ(master.coins(), 0);
+    for (const auto& [key, value] : *master.moneys()) EXPECT_EQ(value.to_int(), 0);
+    EXPECT_TRUE(master.unlocked_skills()->items.empty());
+    EXPECT_TRUE(master.unlocked_functions()->empty());
+    EXPECT_EQ(master.fly_count(), 2);
+    EXPECT_EQ(master.player_data, nullptr);
+    EXPECT_TRUE(master.flyed_just_now());
+
+    // The world finishes it once its load is done; the hero's fresh records stay.
+    give_hero(1);
+    auto hero = master.player_data;
+    master.apply_fly();
+    EXPECT_FALSE(master.flyed_just_now());
+    EXPECT_EQ(master.player_data, hero);
+    EXPECT_EQ(master.current_level(), 1);  // reset to 0 again, then completed_level
+    EXPECT_FALSE(saver.get_data_but_load("flyed_just_now", "slot2").to_bool(true));
+}
+
+TEST_F(MasterFlows, OfflineRewardLevelsUpToTheCapAndShowsTheRest) {
+    struct Case {
+        std::int64_t away_seconds;
+        std::int64_t level;
+        std::int64_t fly_count;
+        bool expect_levels;
+    };
+    const Case cases[] = {
+        {0, 10, 0, false},
+        {30 * 86400, 10, 0, true},
+        {30 * 86400, 70, 0, false},  // at the cap: no level, experience kept
+    };
+    for (const auto& c : cases) {
+        popups.clear();
+        master.set_fly_count(c.fly_count);
+        give_hero(c.level);
+        master.set_last_leave_time(game::TimeResource::at(clock, clock.unix_seconds() - c.away_seconds));
+        const std::int64_t coins_before = master.coins();
+        int offline_ups = 0;
+        auto id = bus.player_offline_level_up.connect(bus, [&] { ++offline_ups; });
+        master.get_offline_reward();
+        bus.player_offline_level_up.disconnect(id);
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0].first, "离线奖励");
+        const std::int64_t gained = master.coins() - coins_before;
+        EXPECT_LE(gained, 10000);
+        if (c.away_seconds == 0) {
+            EXPECT_EQ(gained, 0);
+            EXPECT_EQ(popups[0].second, "离线奖励：\n金币 0\n经验 0");
+            EXPECT_EQ(master.player_data->level(), c.level);
+        }
+        EXPECT_EQ(offline_ups > 0, c.expect_levels);
+        EXPECT_EQ(master.player_data->level(), c.level + offline_ups);
+        EXPECT_LE(master.player_data->level(), Master::level_cap(c.fly_count));
+        // What is left is below the next requirement unless the cap stopped the levels.
+        if (c.level < Master::level_cap(c.fly_count))
+            EXPECT_LE(master.player_data->now_xp(), master.player_data->next_level_xp());
+    }
+}
+
+TEST_F(MasterFlows, CloseRequestWritesEverythingAndSavesTheSlot) {
+    master.current_save_slot = "slot3";
+    master.set_coins(777);
+    master.on_close_request();
+    EXPECT_EQ(saver.get_data_but_load("coins", "slot3").to_int(), 777);
+    EXPECT_FALSE(saver.get_data_but_load("last_leave_time", "slot3").is_nil());
+}
+
+TEST(MasterStart, AMissingOrMalformedTableStopsWithAMessageNamingTheFile) {
+    engine::set_log_quiet(true);
+    struct Case {
+        const char* file;
+        const char* content;  // nullptr: the file is removed
+    };
+    for (const Case c : {Case{"maps_tbmaps", nullptr}, Case{"buffs_tbbuffs", "[{\"id\": 1,"}}) {
+        test_support::TempDir dir;
+        table_fixtures::write_tables(dir.path(), table_fixtures::valid_tables());
+        write_text(dir / "Assets/Resources/Datas/Characters/Player2.json", PLAYER2);
+        const auto file = game::Schema::table_file(dir.path(), c.file);
+        if (c.content) {
+            write_text(file, c.content);
+        } else {
+            std::filesystem::remove(file);
+        }
+        engine::RecordTypes types;
+        engine::FakeClock clock;
+        engine::Random random{1};
+        game::EventBus bus;
+        game::TesselSaver saver{dir / "saves", types};
+        game::TimeManager time{clock};
+        Master master{bus, saver, time, random};
+        std::string error;
+        EXPECT_FALSE(master.start(dir.path(), nullptr, {}, error));
+        EXPECT_NE(error.find(c.file), std::string::npos) << error;
+    }
+    engine::set_log_quiet(false);
+}
+
+}  // namespace
