@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/command_line.h"
+#include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
@@ -76,11 +77,14 @@ int run(const std::vector<std::string>& args) {
 
     int exit_code = 0;
     {
+        // Declared first so that it goes last: closing it shuts SDL down, which the services still use.
+        std::unique_ptr<engine::Window> window;
         engine::Services services;
         game::install_game_services(services, {.data_dir = data_dir,
                                                .save_dir = save_dir,
                                                .seed = options.seed.value_or(engine::Random::fresh_seed()),
-                                               .clock = nullptr});
+                                               .clock = nullptr,
+                                               .audio = engine::open_audio_backend(options.headless)});
         auto& master = services.get<game::Master>();
         std::string error;
         if (!master.start(data_dir, &services.get<game::LeaderboardClient>(),
@@ -99,7 +103,7 @@ int run(const std::vector<std::string>& args) {
             engine::log_info("无窗口运行");
             exit_code = engine::run_headless(tree, loop);
         } else {
-            auto window = engine::Window::open({.title = "飞升之路", .width = 540, .height = 960, .hidden = false});
+            window = engine::Window::open({.title = "飞升之路", .width = 540, .height = 960, .hidden = false});
             if (!window) {
                 engine::shutdown_logging();
                 return 1;

@@ -7,7 +7,9 @@
 #include "engine/scene/scene_tree.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "game/global/master.h"
+#include "game/global/sound_manager.h"
 #include "game/global/tessel_saver.h"
 #include "game/global/time_manager.h"
 #include "game/items/item_types.h"
@@ -46,8 +48,11 @@ void install_game_services(engine::Services& services, GameConfig config) {
             services.get<engine::SceneTree>().call_deferred(std::move(call));
         }));
     services.emplace<Master>(bus, saver, time, random);
+    auto& sound = services.emplace<SoundManager>(
+        config.audio ? std::move(config.audio) : std::make_unique<engine::SilentAudioBackend>(), config.data_dir);
     // Last in, first out: the nodes go before the singletons they talk to.
     auto& tree = services.emplace<engine::SceneTree>(&loader);
+    sound.follow(tree);
     // save_ok goes out after save() has returned: at the end of the frame that saved.
     tree.process_frame.connect(saver, [&saver] { saver.flush_signals(); });
 }

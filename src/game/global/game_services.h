@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/core/clock.h"
 #include "engine/core/record_types.h"
 #include "engine/core/services.h"
@@ -19,6 +20,7 @@ struct GameConfig {
     std::filesystem::path save_dir;  // the slot files
     std::uint64_t seed = 0;
     std::unique_ptr<engine::Clock> clock;  // the system clock when empty
+    std::unique_ptr<engine::AudioBackend> audio;  // silent when empty
 };
 
 // Every record type a save may hold.

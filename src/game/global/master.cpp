@@ -251,6 +251,8 @@ void Master::connect_handlers() {
         for (const auto& v : unlocked_skills_->items)
             if (v.to_int() == id) return;
         unlocked_skills_->items.emplace_back(id);
+        // The store may not hold this list yet (a new game): without the write the skill would be lost.
+        write("unlocked_skills", unlocked_skills_);
     });
     bus_.completed_level.connect(*this, [this] {
         set_current_level(current_level_ + 1);
