@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/services.h"
+#include "game/items/affix_item.h"
 
 namespace game {
 
@@ -96,7 +97,7 @@ double SuperComputer::get_differ_in_2_values(double new_value, double old_value)
     return (new_value - old_value) / old_value * 100;
 }
 
-std::string SuperComputer::get_differ_in_2_affixs_string(double new_value, double old_value) {
+std::string SuperComputer::get_differ_in_2_values_string(double new_value, double old_value) {
     double r = std::round(get_differ_in_2_values(new_value, old_value) * 100) / 100;
     if (!std::isfinite(r)) r = 0;
     if (r == 0) r = 0;  // no "-0"
@@ -107,13 +108,13 @@ std::string SuperComputer::get_differ_in_2_affixs_string(double new_value, doubl
     return r >= 0 ? "+ " + number + "%" : number + "%";
 }
 
-std::string SuperComputer::get_differ_in_2_affixs_string(const TesselBaseBuffPtr& new_affix_buff,
-                                                         const TesselBaseBuffPtr& old_affix_buff) {
-    auto first_value = [](const TesselBaseBuffPtr& buff) {
-        const auto value = buff ? buff->first_compute_value() : nullptr;
+std::string SuperComputer::get_differ_in_2_affixs_string(const std::shared_ptr<AffixItem>& new_affix,
+                                                         const std::shared_ptr<AffixItem>& old_affix) {
+    auto first_value = [](const std::shared_ptr<AffixItem>& affix) {
+        const auto value = affix && affix->buff ? affix->buff->first_compute_value() : nullptr;
         return value ? value->value : 0.0;
     };
-    return get_differ_in_2_affixs_string(first_value(new_affix_buff), first_value(old_affix_buff));
+    return get_differ_in_2_values_string(first_value(new_affix), first_value(old_affix));
 }
 
 }  // namespace game

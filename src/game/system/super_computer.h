@@ -3,13 +3,15 @@
 // per hit decides the critical. Records are passed as shared pointers; none stands for "no record".
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/variant.h"
 #include "game/resources/character_data.h"
-#include "game/tessel/tessel_base_buff.h"
 
 namespace game {
+
+class AffixItem;
 
 class SuperComputer {
 public:
@@ -35,13 +37,13 @@ public:
     // (new - old) / old * 100. From 0 there is no ratio: +100 when the value appeared, -100 when it became
     // negative, 0 when it stayed 0.
     static double get_differ_in_2_values(double new_value, double old_value);
-    // "+ 20%" or "-20%", at most two decimals. Reads the value of each buff's first compute value (0 when
-    // there is none, or no buff); the affix records will hand their buffs here.
-    static std::string get_differ_in_2_affixs_string(const TesselBaseBuffPtr& new_affix_buff,
-                                                     const TesselBaseBuffPtr& old_affix_buff);
-    static std::string get_differ_in_2_affixs_string(double new_value, double old_value);
+    // "+ 20%" or "-20%", at most two decimals, from the value of the first compute value of each affix's
+    // buff (0 for a missing affix, buff or compute value).
+    static std::string get_differ_in_2_affixs_string(const std::shared_ptr<AffixItem>& new_affix,
+                                                     const std::shared_ptr<AffixItem>& old_affix);
 
 private:
+    static std::string get_differ_in_2_values_string(double new_value, double old_value);
     static double term(double value, const CharacterDataPtr& who, const CharacterDataPtr& target);
     // One draw; whether it is a critical, and the factor it gives.
     static double critical_factor(const CharacterData& who, bool& crit);

@@ -308,3 +308,32 @@ TEST(CharacterData, QuipmentsAreKeyedByTheEquipmentNumber) {
     EXPECT_TRUE(d.quipments()->find(std::int64_t{8})->is_nil());
     EXPECT_EQ(d.quipment(game::Const::EQUIPMENT_TYPE::头盔), nullptr);
 }
+
+TEST(CharacterData, DeepCopyCarriesEveryNumberFlagAndText) {
+    CharacterData d;
+    const auto props = CharacterData::static_class_info().properties();
+    // A distinct value per field, stored raw so that no rule bends it.
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        const auto* p = props[i];
+        switch (p->kind) {
+            case engine::VariantKind::BOOL: ASSERT_TRUE(d.set_raw(p->name, true)); break;
+            case engine::VariantKind::INT: ASSERT_TRUE(d.set_raw(p->name, static_cast<int>(100 + i))); break;
+            case engine::VariantKind::REAL: ASSERT_TRUE(d.set_raw(p->name, 100.5 + static_cast<double>(i))); break;
+            case engine::VariantKind::TEXT: ASSERT_TRUE(d.set_raw(p->name, std::string("名字"))); break;
+            default: break;  // quipments: covered above
+        }
+    }
+    const auto c = d.copy();
+    for (const auto* p : props) {
+        if (p->name == "quipments") continue;
+        EXPECT_EQ(c->get(p->name), d.get(p->name)) << p->name;
+        EXPECT_NE(c->get(p->name), CharacterData().get(p->name)) << p->name << " kept its default";
+    }
+}
+
+TEST(CharacterData, UnknownNamesAreRefused) {
+    CharacterData d;
+    EXPECT_FALSE(d.set("hp_max", 10.0));
+    EXPECT_TRUE(d.get("hp_max").is_nil());
+    EXPECT_EQ(d.max_hp(), 0);
+}
