@@ -1,14 +1,16 @@
 // Cost of one gen_a_item over the game's own tables (res/DataBase/output): kind, icon, quality, up to six
 // affixes with their buffs and texts, name and price. Every enemy kill with a drop pays this once; the second
-// case adds listing an icon directory on disk, as the game does for each new item.
+// case adds listing an icon directory in the asset index, as the game does for each new item.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/assets/asset_index.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -40,8 +42,9 @@ struct Game {
         std::filesystem::remove_all(scratch, ec);
     }
 
-    // Six generated pictures in every icon directory, as the asset build leaves them.
-    void write_icons() {
+    // An asset index with six pictures in every icon directory, as the asset build leaves it.
+    void write_icon_index() {
+        nlohmann::json pictures = nlohmann::json::object();
         game::InventoryItem item;
         for (const auto type : game::Const::all_members<game::Const::EQUIPMENT_TYPE>())
             for (const auto weapon : game::Const::all_members<game::Const::WEAPONS_TYPE>())
@@ -49,10 +52,13 @@ struct Game {
                     item.type = type;
                     item.weapon_type = weapon;
                     item.ranged_weapon_type = ranged;
-                    const auto dir = scratch / game::icon_directory(item);
-                    std::filesystem::create_directories(dir);
-                    for (int i = 1; i <= 6; ++i) std::ofstream(dir / (std::to_string(i) + ".svg")) << "<svg/>";
+                    for (int i = 1; i <= 6; ++i) {
+                        const std::string stem = game::icon_directory(item) + std::to_string(i);
+                        pictures[stem + ".png"] = stem + ".svg";
+                    }
                 }
+        std::filesystem::create_directories(scratch / "Assets");
+        std::ofstream(scratch / "Assets/asset_index.json") << nlohmann::json{{"pictures", pictures}}.dump();
     }
 
     std::filesystem::path scratch;
@@ -84,11 +90,12 @@ void BM_GenAItem(benchmark::State& state) {
 }
 BENCHMARK(BM_GenAItem);
 
-void BM_GenAItemListingIconsOnDisk(benchmark::State& state) {
+void BM_GenAItemListingIconsInTheAssetIndex(benchmark::State& state) {
     Game g;
-    g.write_icons();
-    run(state, g, game::file_asset_directory(g.scratch));
+    g.write_icon_index();
+    const engine::AssetIndex index(g.scratch);
+    run(state, g, game::index_asset_directory(index));
 }
-BENCHMARK(BM_GenAItemListingIconsOnDisk);
+BENCHMARK(BM_GenAItemListingIconsInTheAssetIndex);
 
 }  // namespace

@@ -62,4 +62,37 @@ TEST(App, MissingDataFolderStopsWithAMessage) {
     EXPECT_NE(run.output.find("/nonexistent/ascend"), std::string::npos);
 }
 
+TEST(App, ABrokenTableStopsAtStartUpNamingTheFile) {
+    struct Case {
+        const char* file;
+        const char* content;  // nullptr: removed
+        const char* fault;    // a word of the message besides the file name
+    };
+    const Case cases[] = {
+        {"maps_tbmaps", nullptr, "maps_tbmaps"},
+        {"enemys_tbenemys", "[{\"id\": 1", "enemys_tbenemys"},
+        {"abilitys_tbabilitys", "[{\"id\": \"not a number\"}]", "abilitys_tbabilitys"},
+    };
+    for (const auto& c : cases) {
+        test_support::TempDir saves;
+        test_support::TempDir data;
+        const std::filesystem::path res = ASCEND_RES_DIR;
+        std::filesystem::copy(res / "DataBase", data / "DataBase", std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(data / "Assets");
+        std::filesystem::copy(res / "Assets" / "Resources", data / "Assets" / "Resources",
+                              std::filesystem::copy_options::recursive);
+        const auto file = data / "DataBase" / "output" / (std::string(c.file) + ".json");
+        if (c.content) {
+            test_support::write_bytes(file, c.content);
+        } else {
+            std::filesystem::remove(file);
+        }
+        const GameRun run = run_game("--headless --frames 1 --data-dir " + data.path().string() + " --save-dir " +
+                                     saves.path().string());
+        EXPECT_EQ(run.status, 1) << c.file;
+        EXPECT_NE(run.output.find(c.fault), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("AddressSanitizer"), std::string::npos) << run.output;
+    }
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 //
 //   node generate.mjs --icons icons.json --out <res> --stamp <res>/Assets/.generated
 //                     [--manifest manifest.json] [--sounds <flare fantasycore dir>] [--tables <dir>]
+//
+// --tables defaults to <res>/DataBase/output; a table that is absent there simply adds no pictures.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -82,10 +84,6 @@ function hash(text) {
         h = Math.imul(h, 0x01000193) >>> 0;
     }
     return h;
-}
-
-function pick(list, key) {
-    return list[hash(key) % list.length];
 }
 
 // A small deterministic random stream for scattered decoration.
@@ -173,6 +171,24 @@ function glyph(pic, icons, name, { x, y, size, fill, outline = 'deep', shadow = 
             `stroke-width="${n2(Math.min(3.5, size * 0.03) / s)}" stroke-linejoin="round"/>`));
     }
     pic.add(group(`<path d="${d}" fill="${fill}"${opacity === 1 ? '' : ` fill-opacity="${opacity}"`}/>`));
+}
+
+// Every glyph the manifest names, checked before anything is drawn: a typo fails the build, not one table row.
+function check_icon_names(manifest, icons) {
+    const missing = new Set();
+    const known = (name) => name === '{name}' || icons.icons[name] || icons.aliases?.[name];
+    const walk = (node) => {
+        if (Array.isArray(node)) return node.forEach(walk);
+        if (!node || typeof node !== 'object') return;
+        for (const [key, value] of Object.entries(node)) {
+            if (['icon', 'badge', 'accent', 'secondary'].includes(key) && typeof value === 'string' && !known(value)) missing.add(value);
+            else if (key === 'pool' && Array.isArray(value)) value.filter((n) => !known(n)).forEach((n) => missing.add(n));
+            else if (key === 'icon_from' && value?.map) Object.values(value.map).filter((n) => !known(n)).forEach((n) => missing.add(n));
+            else walk(value);
+        }
+    };
+    walk(manifest);
+    if (missing.size) fail(`no such icons in the icon set: ${[...missing].sort().join(', ')}`);
 }
 
 function icon_path(icons, name) {
@@ -460,15 +476,21 @@ const TEMPLATES = {
 // ------------------------------------------------------------------------------------------------ entries
 
 // Logical path → generated file (relative to the data root): the image extension becomes ".svg".
+const PICTURE_EXTENSION = /\.(png|svg|jpg|jpeg|webp)$/i;
+const without_extension = (name) => name.replace(PICTURE_EXTENSION, '');
+
 function svg_file(logical) {
-    const ext = path.posix.extname(logical).toLowerCase();
-    const stem = ['.png', '.jpg', '.jpeg', '.webp', '.svg'].includes(ext) ? logical.slice(0, -ext.length) : logical;
-    return `${stem}.svg`;
+    return `${without_extension(logical)}.svg`;
+}
+
+// Relative, '/'-separated, no "." or ".." segments, no '\\' or ':': nothing is written outside the output folder.
+function is_safe(logical) {
+    return typeof logical === 'string' && logical !== '' && !logical.startsWith('/') && !/[\\:]/.test(logical) &&
+        !logical.split('/').some((segment) => segment === '.' || segment === '..');
 }
 
 function check_logical(logical) {
-    if (logical.startsWith('/') || logical.split('/').includes('..') || logical.includes('\\'))
-        fail(`unsafe logical path: ${logical}`);
+    if (!is_safe(logical)) fail(`unsafe logical path: ${logical}`);
 }
 
 // Every entry the manifest asks for, as [logical path, spec], in a fixed order.
@@ -498,26 +520,22 @@ function collect_entries(manifest, tables_dir) {
     }
 
     for (const rule of manifest.tables ?? []) {
-        const file = path.join(tables_dir, `${rule.table}.json`);
-        if (!fs.existsSync(file)) continue;  // the table arrives later; its rule then applies
-        let rows;
-        try {
-            rows = JSON.parse(fs.readFileSync(file, 'utf8'));
-        } catch (e) {
-            warn(`${file}: ${e.message}`);
-            continue;
-        }
-        if (!Array.isArray(rows)) continue;
+        const rows = read_table(tables_dir, rule.table);
+        if (!rows) continue;  // the table arrives later; its rule then applies
         const values = new Map();
         for (const row of rows) {
             const value = row?.[rule.field];
             if (typeof value === 'string' && value !== '' && value !== '默认' && !values.has(value)) values.set(value, row);
         }
-        for (const [value, row] of [...values.entries()].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0))) {
-            for (const part of rule.parts ?? [{ path: rule.path, spec: rule.spec ?? {} }]) {
+        const sorted = [...values.entries()].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+        for (const part of rule.parts ?? [{ path: rule.path, spec: {} }]) {
+            // glyphs and hashed colours this part already used, so that rows look apart while the pools last
+            const used = { glyphs: new Set(), colours: new Set() };
+            for (const [value, row] of sorted) {
                 const logical = part.path.replaceAll('{}', value);
+                if (entries.has(logical)) continue;
                 const spec = { template: 'icon', ...(rule.spec ?? {}), ...part.spec };
-                resolve_table_spec(spec, value, row, rule, manifest);
+                resolve_table_spec(spec, value, row, rule, manifest, used);
                 put(logical, spec, `table ${rule.table}`);
             }
         }
@@ -525,20 +543,51 @@ function collect_entries(manifest, tables_dir) {
     return entries;
 }
 
-// A table names its picture freely: an icon-set name (with or without ".png") is used as the glyph, any other
-// name draws a glyph from the rule's pool; colours follow keywords of the name or a field of the row.
-function resolve_table_spec(spec, value, row, rule, manifest) {
-    const stem = value.replace(/\.(png|svg|jpg|jpeg|webp)$/i, '');
-    const known = (name) => ICONS.icons[name] || ICONS.aliases?.[name];
+// The rows of a content table, or null when it is absent or unreadable.
+function read_table(dir, name) {
+    const file = path.join(dir, `${name}.json`);
+    if (!fs.existsSync(file)) return null;
+    try {
+        const rows = JSON.parse(fs.readFileSync(file, 'utf8'));
+        if (Array.isArray(rows)) return rows;
+        warn(`${file}: not an array of rows`);
+    } catch (e) {
+        warn(`${file}: ${e.message}`);
+    }
+    return null;
+}
+
+// A table names its picture freely. An icon-set name (with or without an extension) is the glyph itself; a name
+// that holds a motif's keyword ("FireBall", "冰霜") takes the motif's glyph and colour; any other name draws a
+// glyph from the rule's pool, one not yet used by this rule while the pool lasts.
+function resolve_table_spec(spec, value, row, rule, manifest, used) {
+    const stem = without_extension(value);
+    const base = stem.slice(stem.lastIndexOf('/') + 1);
+    const motif = (manifest.motifs ?? []).find((m) => m.icon === base || m.words.some((w) => names_word(base, w)));
     if (!spec.icon || spec.icon === '{name}') {
         const pool = spec.pool ?? rule.pool ?? ['round-star'];
-        spec.icon = known(stem) ? stem : pick(pool, `${rule.table}:${stem}:${spec.pool_key ?? ''}`);
+        const known = (name) => ICONS.icons[name] || ICONS.aliases?.[name];
+        // A part may take its glyph from another field of the row, as it is or through a map: a companion's head
+        // is its portrait, its weapon that of the book it learns from.
+        const from = spec.icon_from;
+        const field = from ? without_extension(String(row?.[from.field] ?? '')) : base;
+        const own = from?.map ? from.map[field] ?? '' : field;
+        if (known(own)) spec.icon = own;
+        else if (motif?.icon && (spec.motif_icons ?? rule.motif_icons) !== false && !used.glyphs.has(motif.icon)) spec.icon = motif.icon;
+        else spec.icon = pick_unused(pool, `${rule.table}:${base}:${spec.pool_key ?? ''}`, used.glyphs);
     }
+    used.glyphs.add(spec.icon);
     delete spec.pool;
-    if (spec.bg === '{theme}' || spec.fg === '{theme}') {
-        const theme = theme_of(stem, manifest.themes ?? [], rule.themes_default ?? 'raised', rule.table);
-        if (spec.bg === '{theme}') spec.bg = theme;
-        if (spec.fg === '{theme}') spec.fg = theme;
+    delete spec.motif_icons;
+    delete spec.icon_from;
+    for (const key of ['bg', 'fg']) {
+        if (spec[key] !== '{theme}') continue;
+        if (motif?.colour) {
+            spec[key] = motif.colour;
+        } else {
+            spec[key] = pick_unused(rule.theme_colours ?? manifest.theme_colours, `${rule.table}:${base}`, used.colours);
+            used.colours.add(spec[key]);
+        }
     }
     if (rule.colour_field && row && rule.colours) {
         const colour = rule.colours[String(row[rule.colour_field])];
@@ -546,10 +595,30 @@ function resolve_table_spec(spec, value, row, rule, manifest) {
     }
 }
 
-function theme_of(name, themes, fallback, salt) {
-    for (const theme of themes)
-        if (theme.words.some((word) => name.includes(word))) return theme.colour;
-    return fallback === 'hash' ? pick(themes.map((t) => t.colour), `${salt}:${name}`) : fallback;
+// Whether `name` holds `word` as a whole word: "FireBall" and "fire_ball" hold "fire" and "ball", "IceShot" holds
+// "ice", "Apprentice" does not; every Chinese character is a word of its own.
+function names_word(name, word) {
+    const chars = [...name];
+    const lower = chars.map((c) => c.toLowerCase());
+    const separator = (c) => /[^\p{L}\p{N}]/u.test(c);
+    const han = (c) => /\p{Script=Han}/u.test(c);
+    const starts = (i) => i === 0 || separator(chars[i - 1]) || han(chars[i]) || han(chars[i - 1]) ||
+        (/\p{Lu}/u.test(chars[i]) && !/\p{Lu}/u.test(chars[i - 1])) || (/\p{N}/u.test(chars[i]) !== /\p{N}/u.test(chars[i - 1]));
+    const ends = (i) => i === chars.length || separator(chars[i]) || starts(i);
+    const target = [...word.toLowerCase()];
+    for (let i = 0; i + target.length <= lower.length; ++i)
+        if (starts(i) && ends(i + target.length) && target.every((c, k) => lower[i + k] === c)) return true;
+    return false;
+}
+
+// A pool entry chosen by the name's hash, stepping past entries already used; a full pool repeats.
+function pick_unused(pool, key, used) {
+    const start = hash(key) % pool.length;
+    for (let i = 0; i < pool.length; ++i) {
+        const candidate = pool[(start + i) % pool.length];
+        if (!used.has(candidate)) return candidate;
+    }
+    return pool[start];
 }
 
 // ------------------------------------------------------------------------------------------------ output
@@ -576,6 +645,7 @@ function main() {
     const manifest = JSON.parse(fs.readFileSync(args.manifest, 'utf8'));
     ICONS = JSON.parse(fs.readFileSync(args.icons, 'utf8'));
     PALETTE = manifest.palette ?? {};
+    check_icon_names(manifest, ICONS);
     const out = path.resolve(args.out);
     const tables_dir = args.tables ?? path.join(out, 'DataBase', 'output');
     const sounds_dir = args.sounds ?? manifest.sound_root;
@@ -596,7 +666,7 @@ function main() {
         const before = JSON.parse(fs.readFileSync(index_file, 'utf8')).pictures ?? {};
         const now = new Set(pictures.values());
         for (const file of Object.values(before))
-            if (!now.has(file)) fs.rmSync(path.join(out, file), { force: true });
+            if (!now.has(file) && is_safe(file)) fs.rmSync(path.join(out, file), { force: true });
     } catch { /* first run */ }
 
     const sounds = new Map();

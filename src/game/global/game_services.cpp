@@ -7,6 +7,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
+#include "engine/assets/asset_index.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "game/global/master.h"
 #include "game/global/sound_manager.h"
@@ -38,6 +39,7 @@ void install_game_services(engine::Services& services, GameConfig config) {
     auto& node_classes = services.emplace<engine::NodeClasses>();
     register_tessel_node_classes(node_classes);
     auto& loader = services.emplace<engine::SceneLoader>(config.data_dir, node_classes);
+    auto& assets = services.emplace<engine::AssetIndex>(config.data_dir);
     auto& bus = services.emplace<EventBus>();
     auto& saver = services.emplace<TesselSaver>(config.save_dir, record_types);
     auto& time = services.emplace<TimeManager>(clock);
@@ -49,7 +51,7 @@ void install_game_services(engine::Services& services, GameConfig config) {
         }));
     services.emplace<Master>(bus, saver, time, random);
     auto& sound = services.emplace<SoundManager>(
-        config.audio ? std::move(config.audio) : std::make_unique<engine::SilentAudioBackend>(), config.data_dir);
+        config.audio ? std::move(config.audio) : std::make_unique<engine::SilentAudioBackend>(), assets);
     // Last in, first out: the nodes go before the singletons they talk to.
     auto& tree = services.emplace<engine::SceneTree>(&loader);
     sound.follow(tree);

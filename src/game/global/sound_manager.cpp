@@ -1,50 +1,21 @@
 #include "game/global/sound_manager.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "engine/audio/decibels.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 
 namespace game {
 
-namespace {
-
-// {"sounds": {logical path: file}}; a relative file is taken from the data folder.
-std::unordered_map<std::string, std::string> read_index(const std::filesystem::path& data_dir) {
-    std::unordered_map<std::string, std::string> files;
-    const std::filesystem::path index = data_dir / SoundManager::AUDIO_INDEX;
-    std::ifstream in(index);
-    if (!in) {
-        engine::log_warn("找不到声音索引 {}，游戏将没有声音", index.string());
-        return files;
-    }
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object() || !json.contains("sounds") || !json["sounds"].is_object()) {
-        engine::log_warn("声音索引 {} 格式不对，游戏将没有声音", index.string());
-        return files;
-    }
-    for (const auto& [logical, file] : json["sounds"].items()) {
-        if (!file.is_string()) continue;
-        const std::filesystem::path path = file.get<std::string>();
-        files.emplace(logical, (path.is_absolute() ? path : data_dir / path).string());
-    }
-    return files;
-}
-
-}  // namespace
 
 std::vector<engine::BusLayout> SoundManager::bus_layout() {
     return {{MASTER_BUS, ""}, {GAME_BUS, MASTER_BUS}, {UI_BUS, MASTER_BUS}, {MUSIC_BUS, MASTER_BUS}};
 }
 
-SoundManager::SoundManager(std::unique_ptr<engine::AudioBackend> backend, const std::filesystem::path& data_dir)
-    : audio_(std::move(backend), bus_layout()), files_(read_index(data_dir)) {}
+SoundManager::SoundManager(std::unique_ptr<engine::AudioBackend> backend, const engine::AssetIndex& assets)
+    : audio_(std::move(backend), bus_layout()), assets_(assets) {}
 
 std::string SoundManager::file_for(std::string_view path) const {
-    const auto it = files_.find(std::string(path));
-    return it == files_.end() ? std::string() : it->second;
+    return assets_.resolve(path).string();
 }
 
 std::string SoundManager::resolve(std::string_view path) {

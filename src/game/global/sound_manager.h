@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/assets/asset_index.h"
 #include "engine/audio/audio.h"
 #include "engine/core/object.h"
 
@@ -27,13 +27,12 @@ public:
     static constexpr const char* GAME_BUS = "GameBus";
     static constexpr const char* UI_BUS = "UIBus";
     static constexpr const char* MUSIC_BUS = "Music";
-    static constexpr const char* AUDIO_INDEX = "Assets/audio_index.json";
 
     // The three buses below "Master".
     static std::vector<engine::BusLayout> bus_layout();
 
-    // Reads the sound index of `data_dir`; a missing or broken index is logged and every sound stays unknown.
-    SoundManager(std::unique_ptr<engine::AudioBackend> backend, const std::filesystem::path& data_dir);
+    // Sounds are found through the asset index (Assets/audio_index.json); `assets` must outlive the manager.
+    SoundManager(std::unique_ptr<engine::AudioBackend> backend, const engine::AssetIndex& assets);
 
     // Each returns false (with one warning per path for the whole run) for a path the index does not map.
     bool play_music(std::string_view path);     // loops; a change of track cross-fades; the same track goes on
@@ -59,7 +58,7 @@ private:
     std::string resolve(std::string_view path);
 
     engine::Audio audio_;
-    std::unordered_map<std::string, std::string> files_;
+    const engine::AssetIndex& assets_;
     std::set<std::string, std::less<>> warned_;
     double followed_elapsed_ = 0.0;
 };

@@ -3,10 +3,13 @@
 // ("Bow1.svg"). A plain callable, so tests hand the generator a fixed listing.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class AssetIndex;
+}
 
 namespace game {
 
@@ -14,8 +17,7 @@ namespace game {
 // empty when there are none.
 using AssetDirectory = std::function<std::vector<std::string>(const std::string& directory)>;
 
-// Lists the files under `data_root`: a generated ".svg" stands for the ".png" of the same name that the game
-// names, a ".png" for itself; other files are not pictures. A missing directory lists nothing.
-AssetDirectory file_asset_directory(std::filesystem::path data_root);
+// The names the asset index lists in a directory; `index` must outlive the listing.
+AssetDirectory index_asset_directory(const engine::AssetIndex& index);
 
 }  // namespace game

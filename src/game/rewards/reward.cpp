@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/assets/asset_index.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/scene/scene_file.h"
@@ -89,7 +90,7 @@ void add_equipment(Master& master, std::int64_t count, bool gold) {
         return;
     }
     ItemGenerator generator(master, engine::service<engine::Random>(),
-                            file_asset_directory(engine::service<engine::SceneLoader>().root()));
+                            index_asset_directory(engine::service<engine::AssetIndex>()));
     for (std::int64_t i = 0; i < count && !bag->is_full(); ++i) bag->add_item(generator.gen_a_item(gold, gold));
 }
 

@@ -328,8 +328,9 @@ TEST_F(MasterFlows, OfflineRewardLevelsUpToTheCapAndShowsTheRest) {
         EXPECT_EQ(master.player_data->level(), c.level + offline_ups);
         EXPECT_LE(master.player_data->level(), Master::level_cap(c.fly_count));
         // What is left is below the next requirement unless the cap stopped the levels.
-        if (c.level < Master::level_cap(c.fly_count))
+        if (c.level < Master::level_cap(c.fly_count)) {
             EXPECT_LE(master.player_data->now_xp(), master.player_data->next_level_xp());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <filesystem>
 
 #include "engine/audio/recording_audio_backend.h"
@@ -24,7 +25,7 @@ protected:
     SoundManagerTest() {
         engine::set_log_quiet(true);
         std::filesystem::create_directories(dir.path() / "Assets");
-        test_support::write_bytes(dir.path() / SoundManager::AUDIO_INDEX, R"({"sounds": {
+        test_support::write_bytes(dir.path() / "Assets/audio_index.json", R"({"sounds": {
             "Assets/Sounds/Click.mp3": "/flare/soundfx/inventory/inventory_page.ogg",
             "Assets/Sounds/Sfx/Hit.mp3": "/flare/soundfx/melee_attack.ogg",
             "Assets/Sounds/Music/SoothingBackyard.ogg": "/flare/music/town_theme.ogg",
@@ -34,9 +35,14 @@ protected:
     }
     ~SoundManagerTest() override { engine::set_log_quiet(false); }
 
-    SoundManager make() { return SoundManager(std::make_unique<RecordingAudioBackend>(log), dir.path()); }
+    // Each manager reads the index as the files stand when it is made.
+    SoundManager make() {
+        indexes.emplace_back(dir.path());
+        return SoundManager(std::make_unique<RecordingAudioBackend>(log), indexes.back());
+    }
 
     TempDir dir;
+    std::deque<engine::AssetIndex> indexes;
     RecordingAudioBackend::Log log;
 };
 
@@ -71,10 +77,10 @@ TEST_F(SoundManagerTest, AnUnmappedPathPlaysNothing) {
 }
 
 TEST_F(SoundManagerTest, WithoutAnIndexTheGameRunsSilently) {
-    std::filesystem::remove(dir.path() / SoundManager::AUDIO_INDEX);
+    std::filesystem::remove(dir.path() / "Assets/audio_index.json");
     SoundManager sound = make();
     EXPECT_FALSE(sound.play_ui_sound("Assets/Sounds/Click.mp3"));
-    test_support::write_bytes(dir.path() / SoundManager::AUDIO_INDEX, "{ not json");
+    test_support::write_bytes(dir.path() / "Assets/audio_index.json", "{ not json");
     SoundManager broken = make();
     EXPECT_FALSE(broken.play_ui_sound("Assets/Sounds/Click.mp3"));
 }
@@ -112,7 +118,8 @@ TEST_F(SoundManagerTest, FollowingTheTreeDrivesTheCrossFade) {
 
 // Every sound the game names is mapped, in the built resource folder, to a Flare file that is there.
 TEST(SoundIndex, EverySoundTheGameNamesHasAFlareFile) {
-    SoundManager sound(std::make_unique<engine::SilentAudioBackend>(), ASCEND_RES_DIR);
+    const engine::AssetIndex assets(ASCEND_RES_DIR);
+    SoundManager sound(std::make_unique<engine::SilentAudioBackend>(), assets);
     std::vector<std::string> paths = {game::Master::CLICK_SOUNDS, game::Master::POPUP_SOUNDS, game::Master::HIT_SOUNDS};
     for (const auto& entry : game::Const::SOUNDS) paths.emplace_back(entry.value);
     for (const std::string& path : paths) {

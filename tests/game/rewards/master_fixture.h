@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_index.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -64,7 +65,7 @@ inline void write_audio_index(const std::filesystem::path& root) {
         {"sounds",
          {{"Assets/Sounds/Sfx/CollectReward.ogg", "collect_reward.ogg"}, {"Assets/Sounds/PopUp.mp3", "popup.ogg"}}}};
     std::filesystem::create_directories(root / "Assets");
-    test_support::write_bytes(root / game::SoundManager::AUDIO_INDEX, index.dump());
+    test_support::write_bytes(root / "Assets/audio_index.json", index.dump());
 }
 
 struct PlayedSound {
@@ -104,7 +105,8 @@ protected:
         auto& classes = services.emplace<engine::NodeClasses>();
         services.emplace<engine::SceneLoader>(dir.path(), classes);
         write_audio_index(dir.path());
-        services.emplace<game::SoundManager>(std::make_unique<RecordingAudio>(sounds), dir.path());
+        auto& assets = services.emplace<engine::AssetIndex>(dir.path());
+        services.emplace<game::SoundManager>(std::make_unique<RecordingAudio>(sounds), assets);
         bus = &services.emplace<game::EventBus>();
         saver = &services.emplace<game::TesselSaver>(dir / "saves", types);
         time = &services.emplace<game::TimeManager>(*clock);
