@@ -240,6 +240,43 @@ void Master::set_player_score(std::int64_t v) {
     write("player_score", v);
 }
 
+std::string Master::set_field_by_name(const std::string& field, const engine::Variant& value) {
+    using K = engine::VariantKind;
+    struct Field {
+        const char* name;
+        K kind;
+        std::function<void(Master&, const engine::Variant&)> assign;
+    };
+    static const Field FIELDS[] = {
+        {"coins", K::INT, [](Master& m, const engine::Variant& v) { m.set_coins(v.to_int()); }},
+        {"current_level", K::INT, [](Master& m, const engine::Variant& v) { m.set_current_level(v.to_int()); }},
+        {"fly_count", K::INT, [](Master& m, const engine::Variant& v) { m.set_fly_count(v.to_int()); }},
+        {"player_name", K::TEXT, [](Master& m, const engine::Variant& v) { m.set_player_name(v.to_text()); }},
+        {"gacha_money", K::INT, [](Master& m, const engine::Variant& v) { m.set_gacha_money(v.to_int()); }},
+        {"gacha_money_part", K::INT, [](Master& m, const engine::Variant& v) { m.set_gacha_money_part(v.to_int()); }},
+        {"next_reward_player_level", K::INT,
+         [](Master& m, const engine::Variant& v) { m.set_next_reward_player_level(v.to_int()); }},
+        {"today_watch_ad_count", K::INT,
+         [](Master& m, const engine::Variant& v) { m.set_today_watch_ad_count(v.to_int()); }},
+        {"buyed_prime_access_today", K::BOOL,
+         [](Master& m, const engine::Variant& v) { m.set_buyed_prime_access_today(v.to_bool()); }},
+        {"player_score", K::INT, [](Master& m, const engine::Variant& v) { m.set_player_score(v.to_int()); }},
+        {"flyed_skill_point", K::INT, [](Master& m, const engine::Variant& v) { m.flyed_skill_point = v.to_int(); }},
+        {"current_tower_level", K::INT,
+         [](Master& m, const engine::Variant& v) { m.current_tower_level = v.to_int(); }},
+        {"should_load", K::BOOL, [](Master& m, const engine::Variant& v) { m.should_load = v.to_bool(); }},
+        {"current_save_slot", K::TEXT,
+         [](Master& m, const engine::Variant& v) { m.current_save_slot = v.to_text(); }},
+    };
+    for (const Field& f : FIELDS) {
+        if (field != f.name) continue;
+        if (value.kind() != f.kind) return "master." + field + " 需要" + engine::variant_kind_name(f.kind) + "值";
+        f.assign(*this, value);
+        return {};
+    }
+    return "Master 没有可设置的字段 " + field;
+}
+
 // --- event handlers
 
 void Master::connect_handlers() {

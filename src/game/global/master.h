@@ -178,6 +178,10 @@ public:
     // to player_data by the same rules.
     std::function<void(double, bool)> player_get_xp;
 
+    // Scripted play and tests: assigns a progress field by its name through its setter. An empty text on
+    // success, else why not (an unknown field, or a value of the wrong kind).
+    std::string set_field_by_name(const std::string& field, const engine::Variant& value);
+
     // --- operations
     void apply_fly();
     std::shared_ptr<CharacterData> get_origin_player_data() const;

@@ -373,3 +373,18 @@ TEST(MasterStart, AMissingOrMalformedTableStopsWithAMessageNamingTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MasterFlows, FieldsByNameGoThroughTheirSetters) {
+    EXPECT_EQ(master.set_field_by_name("coins", engine::Variant(std::int64_t{-3})), "");
+    EXPECT_EQ(master.coins(), 0);
+    EXPECT_EQ(saver.get_data("coins").to_int(-1), 0);
+    EXPECT_EQ(master.set_field_by_name("player_name", engine::Variant(std::string("青衫"))), "");
+    EXPECT_EQ(saver.get_data("player_name").to_text(), "青衫");
+    EXPECT_NE(master.set_field_by_name("coins", engine::Variant(std::string("many"))), "");
+    EXPECT_NE(master.set_field_by_name("gold", engine::Variant(std::int64_t{1})), "");
+    EXPECT_EQ(master.coins(), 0);
+}
+
+}  // namespace
