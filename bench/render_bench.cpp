@@ -1,9 +1,9 @@
 // Costs of drawing: a busy screen (200 labels and 100 icons) on the software renderer at the start window's
 // 540 × 960, once its caches are warm; and the first frame from nothing (fonts opened, every text and picture
-// made), with the time since the process started.
-#include <benchmark/benchmark.h>
-
+// made), with the time since the process started (run it alone for that counter: it includes whatever ran
+// before it).
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -38,11 +38,11 @@ private:
     engine::TextStyle style_;
 };
 
-constexpr const char* ICONS[] = {
-    "Assets/UI/Icons/Enemy.png",         "Assets/UI/Icons/MoneyWhite.png",  "Assets/UI/Icons/MoneyRed.png",
-    "Assets/UI/Icons/BookAxe.png",       "Assets/UI/Icons/BookDagger.png",  "Assets/UI/Icons/XpBook2.png",
-    "Assets/UI/Icons/Menu/Bag.png",      "Assets/UI/Icons/Menu/Shop.png",   "Assets/UI/Icons/Menu/Forge.png",
-    "Assets/UI/Icons/Menu/Dungeon.png"};
+constexpr const char* ICONS[] = {"Assets/UI/Icons/Enemy.png",      "Assets/UI/Icons/MoneyWhite.png",
+                                 "Assets/UI/Icons/MoneyRed.png",   "Assets/UI/Icons/BookAxe.png",
+                                 "Assets/UI/Icons/BookDagger.png", "Assets/UI/Icons/XpBook2.png",
+                                 "Assets/UI/Icons/Menu/Bag.png",   "Assets/UI/Icons/Menu/Shop.png",
+                                 "Assets/UI/Icons/Menu/Forge.png", "Assets/UI/Icons/Menu/Dungeon.png"};
 
 // A bag-like page: 100 item cells of 96 canvas pixels and 200 labels (names, counts, numbers with outlines).
 void build_screen(engine::SceneTree& tree) {
@@ -62,8 +62,9 @@ void build_screen(engine::SceneTree& tree) {
     number.effect = engine::TextEffect::OUTLINE;
     for (int i = 0; i < 200; ++i) {
         const bool is_name = i % 2 == 0;
-        auto* label = layer->add_child(std::make_unique<Label>(
-            is_name ? "精良长剑 " + std::to_string(i) : std::to_string(1000 + i * 37) + " 金币", is_name ? name : number));
+        auto* label = layer->add_child(
+            std::make_unique<Label>(is_name ? "精良长剑 " + std::to_string(i) : std::to_string(1000 + i * 37) + " 金币",
+                                    is_name ? name : number));
         label->set_position({32.0 + (i % 10) * 104, 296.0 + (i / 20) * 150 + (is_name ? 0 : 32)});
     }
 }

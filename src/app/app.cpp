@@ -12,6 +12,9 @@
 #include "engine/platform/main_loop.h"
 #include "engine/platform/user_paths.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/text/fonts.h"
 #include "engine/scene/scene_tree.h"
 #include "game/global/game_services.h"
 #include "game/global/master.h"
@@ -108,6 +111,9 @@ int run(const std::vector<std::string>& args) {
                 engine::shutdown_logging();
                 return 1;
             }
+            engine::Renderer renderer(window->sdl_renderer(), services.get<engine::Fonts>(),
+                                      services.get<engine::TextureCache>());
+            loop.renderer = &renderer;
             exit_code = engine::run_windowed(tree, *window, loop);
         }
     }

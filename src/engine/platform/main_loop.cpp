@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_tree.h"
 
 namespace engine {
@@ -42,8 +43,6 @@ void request_close(SceneTree& tree, const LoopOptions& options) {
     }
 }
 
-// Colour of the empty canvas, the night blue of the game's palette.
-constexpr unsigned char BACKGROUND[3] = {0x0E, 0x12, 0x24};
 // A stall longer than this (a breakpoint, a dragged window) is not caught up.
 constexpr double MAX_FRAME_DELTA = 0.25;
 
@@ -55,7 +54,7 @@ int run_windowed(SceneTree& tree, Window& window, const LoopOptions& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     bool close_sent = false;
     while (!tree.quit_requested()) {
-        const bool close = window.pump_events() || g_stop_requested.load();
+        const bool close = window.pump_events(&tree) || g_stop_requested.load();
         if (close && !close_sent) {
             close_sent = true;
             request_close(tree, options);
@@ -66,7 +65,10 @@ int run_windowed(SceneTree& tree, Window& window, const LoopOptions& options) {
         last = now;
         if (delta > MAX_FRAME_DELTA) delta = MAX_FRAME_DELTA;
         tree.advance(delta);
-        window.present(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2]);
+        if (options.renderer)
+            options.renderer->draw_frame(tree);
+        else
+            window.present(Renderer::BACKGROUND.r, Renderer::BACKGROUND.g, Renderer::BACKGROUND.b);
         if (options.frames && tree.frame_count() >= *options.frames) break;
     }
     return tree.exit_code();

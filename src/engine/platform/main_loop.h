@@ -1,6 +1,7 @@
 // The one main loop: windowed in real time, or headless as fast as the CPU allows (optionally for a fixed
 // number of frames). It advances the scene tree until the tree asks to quit, the window is closed or the
-// process is told to stop (SIGINT/SIGTERM); the caller owns the tree and the window.
+// process is told to stop (SIGINT/SIGTERM); the caller owns the tree, the window and the renderer.
+// Windowed, each turn pumps input into the tree, advances it and draws a frame.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Renderer;
 class SceneTree;
 class Window;
 
@@ -17,6 +19,9 @@ struct LoopOptions {
     // The player closed the window or the process was told to stop. The default quits the tree at once;
     // the game hooks its close-request save here.
     std::function<void()> on_close_request;
+    // Windowed: draws the tree every turn. Without one the window shows the empty canvas colour. Headless runs
+    // draw only when asked for a screenshot (Renderer::screenshot).
+    Renderer* renderer = nullptr;
 };
 
 // Returns the tree's exit code.

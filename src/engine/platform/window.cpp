@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/input/input_event.h"
+#include "engine/platform/input_translate.h"
+#include "engine/render/view.h"
+#include "engine/scene/scene_tree.h"
 
 namespace engine {
 
@@ -45,19 +49,39 @@ Window::~Window() {
     SDL_Quit();
 }
 
-bool Window::pump_events() {
+bool Window::pump_events(SceneTree* tree) {
+    // Window points → output pixels, measured once per pump (the window may have been resized).
+    int points_w = 0, points_h = 0, pixels_w = 0, pixels_h = 0;
+    SDL_GetWindowSize(window_, &points_w, &points_h);
+    SDL_GetRendererOutputSize(renderer_, &pixels_w, &pixels_h);
+    const Vec2 ratio{points_w > 0 ? static_cast<double>(pixels_w) / points_w : 1.0,
+                     points_h > 0 ? static_cast<double>(pixels_h) / points_h : 1.0};
+    const Letterbox box = fit_canvas(pixels_w, pixels_h);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) close_requested_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) toggle_fullscreen();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+            if (!e.key.repeat) toggle_fullscreen();
+            continue;
+        }
+        if (e.type == SDL_KEYUP && e.key.keysym.sym == SDLK_F11) continue;
+        if (!tree) continue;
+        if (std::optional<InputEvent> input = translate_event(e, box, ratio)) tree->push_input(*input);
     }
     return close_requested_;
 }
 
+bool Window::is_fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
 void Window::toggle_fullscreen() {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_, is_fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Letterbox Window::letterbox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return fit_canvas(w, h);
 }
 
 void Window::present(unsigned char r, unsigned char g, unsigned char b) {

@@ -1,5 +1,6 @@
 // The game window: SDL video start-up, a resizable window with an accelerated (else software) renderer,
-// and the event pump that reports the close request. Owned by main for the whole run; frees all SDL objects.
+// F11 full screen, and the event pump that hands input to the scene tree (on the logical canvas) and reports
+// the close request. Owned by main for the whole run; frees all SDL objects. Drawing is the Renderer's.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,9 @@ struct SDL_Window;
 struct SDL_Renderer;
 
 namespace engine {
+
+class SceneTree;
+struct Letterbox;
 
 struct WindowConfig {
     std::string title;
@@ -25,11 +29,15 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Drains pending events; true once the player asked to close the window.
-    bool pump_events();
+    // Drains pending events, pushing input into the tree (when given); true once the player asked to close
+    // the window. F11 switches full screen and goes no further.
+    bool pump_events(SceneTree* tree = nullptr);
     bool close_requested() const { return close_requested_; }
     void toggle_fullscreen();
-    // Clears to the background colour and shows the frame (the screens draw in between later).
+    bool is_fullscreen() const;
+    // Where the canvas sits in the window's output now.
+    Letterbox letterbox() const;
+    // Shows a frame of the empty canvas colour, for loops that draw nothing.
     void present(unsigned char r, unsigned char g, unsigned char b);
 
     SDL_Window* sdl_window() const { return window_; }

@@ -61,4 +61,13 @@ public:
     virtual Vec2 measure_text(std::string_view text, const TextStyle& style, double wrap_width = 0) = 0;
 };
 
+// A node that clips what its descendants draw (a scroll area) implements this; the draw pass applies the
+// rectangle, given in the node's own coordinates, to every descendant. The node itself is not clipped by it.
+class ClipsChildren {
+public:
+    virtual ~ClipsChildren() = default;
+    // Empty: no clipping this frame.
+    virtual std::optional<Rect2> children_clip_rect() const = 0;
+};
+
 }  // namespace engine

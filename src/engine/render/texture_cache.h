@@ -1,7 +1,8 @@
 // TextureCache: the pictures the game names by logical path ("Assets/UI/Icons/Coins.png"), found under the data
 // root as the file itself or, failing that, the same path with ".svg" (what the asset generator writes).
 // SVGs are rasterised at the size they are drawn, per size step; a missing picture gives a magenta-and-black
-// placeholder and one warning per path. Owned by the renderer: it frees every texture before the SDL renderer.
+// placeholder and one warning per path. A service (sizes are known headless too); the renderer attaches its
+// SDL renderer while it lives and detaches it on the way out, which frees every texture first.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,7 @@ struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0;  // pixels of the texture
     int height = 0;
-    Vec2 natural;   // the picture's own size; source rectangles are given in these units
+    Vec2 natural;  // the picture's own size; source rectangles are given in these units
     bool placeholder = false;
 };
 
@@ -35,13 +36,16 @@ public:
     static constexpr int SIZE_STEPS_PER_OCTAVE = 8;  // SVG rasters step by ~9 %, drawn at most that much smaller
 
     // A null renderer still answers sizes and existence (no textures are made).
-    TextureCache(SDL_Renderer* renderer, std::filesystem::path root,
-                 std::size_t max_raster_bytes = std::size_t{96} << 20);
+    explicit TextureCache(std::filesystem::path root, SDL_Renderer* renderer = nullptr,
+                          std::size_t max_raster_bytes = std::size_t{96} << 20);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
+    // Textures belong to one SDL renderer: changing it (or setting none) frees them all.
+    void set_renderer(SDL_Renderer* renderer);
+    SDL_Renderer* renderer() const { return renderer_; }
     // The file a logical path stands for; empty when there is none (or the path is unsafe).
     std::filesystem::path resolve(std::string_view path) const;
     bool exists(std::string_view path);
@@ -71,8 +75,8 @@ private:
         Kind kind = Kind::MISSING;
         std::filesystem::path file;
         Vec2 natural;
-        std::string svg;        // the SVG's text, kept for rasterising at new sizes
-        Picture bitmap;         // BITMAP: its one texture (made on first draw)
+        std::string svg;                // the SVG's text, kept for rasterising at new sizes
+        Picture bitmap;                 // BITMAP: its one texture (made on first draw)
         std::map<int, Raster> rasters;  // SVG: by size step
     };
     struct StringHash {

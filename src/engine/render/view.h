@@ -11,8 +11,8 @@ constexpr double CANVAS_WIDTH = 1080;
 constexpr double CANVAS_HEIGHT = 1920;
 
 struct Letterbox {
-    Rect2 viewport;     // where the canvas lands, in output pixels (whole pixels)
-    double scale = 1;   // output pixels per canvas pixel
+    Rect2 viewport;    // where the canvas lands, in output pixels (whole pixels)
+    double scale = 1;  // output pixels per canvas pixel
     // Canvas coordinates to output pixels.
     Transform2D transform() const;
     Vec2 to_canvas(Vec2 output_pixel) const;

@@ -3,6 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
 
 #include "engine/core/log.h"
 
@@ -18,12 +21,46 @@ std::uint64_t font_key(FontWeight weight, int face, int px, int outline) {
            (static_cast<std::uint64_t>(outline & 0xFF) << 24) | static_cast<std::uint64_t>(px & 0xFFFFFF);
 }
 
+// The file fontconfig picks for a pattern, if it is really of the family asked for (fc-match always answers
+// something). The patterns are our own constants, never outside input.
+std::string fc_match(const char* pattern, const char* family) {
+    const std::string command = std::string("fc-match -f '%{family}|%{file}' '") + pattern + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::string answer;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) answer += buffer.data();
+    pclose(pipe);
+    const std::size_t bar = answer.rfind('|');
+    if (bar == std::string::npos || answer.substr(0, bar).find(family) == std::string::npos) return {};
+    return answer.substr(bar + 1);
+}
+
+// The Debian packages' paths first, then whatever fontconfig knows.
+std::string find_font(const char* known_path, const char* pattern, const char* family) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(known_path, ec)) return known_path;
+    std::string found = fc_match(pattern, family);
+    if (!found.empty() && std::filesystem::is_regular_file(found, ec)) return found;
+    return {};
+}
+
 }  // namespace
 
 FontFiles FontFiles::standard() {
-    return {"/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
-            "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf",
-            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+    FontFiles files;
+    files.regular = find_font("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
+                              "LXGW WenKai:style=Regular", "LXGW WenKai");
+    files.bold =
+        find_font("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", "LXGW WenKai:style=Bold", "LXGW WenKai");
+    files.fallback =
+        find_font("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "WenQuanYi Micro Hei", "WenQuanYi Micro Hei");
+    // Without WenKai the fallback face carries the text alone.
+    if (files.regular.empty()) {
+        log_warn("找不到霞鹜文楷字体，改用文泉驿微米黑");
+        files.regular = files.fallback;
+    }
+    return files;
 }
 
 Fonts::Fonts(FontFiles files) : files_(std::move(files)) {
@@ -76,8 +113,8 @@ TTF_Font* Fonts::get(FontWeight weight, int face, int pixel_size, int outline) {
     TTF_SetFontKerning(font, 0);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    // Micro Hei has no bold face of its own.
-    if (face == FALLBACK && weight == FontWeight::BOLD) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    // Micro Hei has no bold face of its own (nor WenKai when its bold file is missing): embolden.
+    if (weight == FontWeight::BOLD && (face == FALLBACK || files_.bold.empty())) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (open_.size() >= MAX_OPEN) close_least_used();
     open_[key] = Open{font, ++clock_};
     return font;

@@ -27,6 +27,8 @@ bool can_break_before(std::u32string_view t, std::size_t begin, std::size_t i) {
         return k == begin || !is_no_line_end(t[k - 1]);
     }
     if (is_no_line_end(a)) return false;
+    // A number keeps its unit: "12.3万" never splits before 万 or 亿.
+    if (a >= U'0' && a <= U'9' && (b == U'万' || b == U'亿')) return false;
     return is_cjk_breakable(a) || is_cjk_breakable(b);
 }
 

@@ -12,7 +12,8 @@ public:
         if (s.empty()) return;
         if (break_pending_) {
             break_pending_ = false;
-            if (!at_line_start()) put("\n");
+            // A text that opens with its own newline already gives the break ("[/center]\n…").
+            if (!at_line_start() && s.front() != '\n') put("\n");
         }
         put(s);
     }
@@ -108,8 +109,10 @@ std::string escape_markup(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '[') out += "[lb]";
-        else out.push_back(c);
+        if (c == '[')
+            out += "[lb]";
+        else
+            out.push_back(c);
     }
     return out;
 }

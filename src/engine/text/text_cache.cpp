@@ -91,7 +91,9 @@ void TextCache::clear() {
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
-    auto mix = [&h](std::uint64_t v) { h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    auto mix = [&h](std::uint64_t v) {
+        h ^= std::hash<std::uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    };
     mix((static_cast<std::uint64_t>(k.pixel_size) << 32) | k.color);
     mix((static_cast<std::uint64_t>(k.effect_color) << 32) | static_cast<std::uint32_t>(k.wrap_px));
     mix(static_cast<std::uint64_t>(k.weight) | (static_cast<std::uint64_t>(k.effect) << 4) |
@@ -195,7 +197,8 @@ const TextPicture* TextCache::get(std::string_view text, const TextStyle& style,
     // Texts that draw nothing are remembered too, so they are not laid out again every frame.
     entries_.push_front(Entry{key, picture});
     index_.emplace(std::move(key), entries_.begin());
-    if (picture.texture) bytes_ += static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
+    if (picture.texture)
+        bytes_ += static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
     evict();
     const TextPicture& p = entries_.front().picture;
     return p.texture ? &p : nullptr;

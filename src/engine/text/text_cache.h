@@ -24,10 +24,10 @@ struct TextPicture {
     SDL_Texture* texture = nullptr;
     int width = 0;  // pixels of the texture
     int height = 0;
-    int pad = 0;             // margin kept around the box for the outline or shadow, in pixels
-    double box_width = 0;    // the text's box (TextLayout::width / height), in pixels
+    int pad = 0;           // margin kept around the box for the outline or shadow, in pixels
+    double box_width = 0;  // the text's box (TextLayout::width / height), in pixels
     double box_height = 0;
-    int pixel_size = 0;      // the font size it was drawn at
+    int pixel_size = 0;  // the font size it was drawn at
 };
 
 class TextCache {

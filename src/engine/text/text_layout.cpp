@@ -9,8 +9,7 @@
 
 namespace engine {
 
-TextLayout layout_text(const std::vector<TextRun>& runs, double wrap_width, double line_height,
-                       GlyphMetrics& metrics) {
+TextLayout layout_text(const std::vector<TextRun>& runs, double wrap_width, double line_height, GlyphMetrics& metrics) {
     // One string of code points, with the run each belongs to.
     std::u32string text;
     std::vector<std::size_t> run_of;
@@ -26,9 +25,8 @@ TextLayout layout_text(const std::vector<TextRun>& runs, double wrap_width, doub
         advances[i] = text[i] == U'\n' ? 0 : metrics.advance(c);
         faces[i] = metrics.face(c);
     }
-    const std::vector<LineRange> ranges = break_lines(text, wrap_width, [&](char32_t c) {
-        return c == U'\n' ? 0.0 : metrics.advance(c == U'\t' ? U' ' : c);
-    });
+    const std::vector<LineRange> ranges = break_lines(
+        text, wrap_width, [&](char32_t c) { return c == U'\n' ? 0.0 : metrics.advance(c == U'\t' ? U' ' : c); });
 
     TextLayout out;
     out.line_height = line_height;
@@ -65,8 +63,10 @@ TextLayout layout_text(const std::vector<TextRun>& runs, double wrap_width, doub
     out.height = static_cast<double>(out.lines.size()) * line_height;
     for (auto& line : out.lines) {
         const double room = std::max(0.0, out.width - line.width);
-        if (line.align == TextAlign::CENTER) line.x = room / 2;
-        else if (line.align == TextAlign::RIGHT) line.x = room;
+        if (line.align == TextAlign::CENTER)
+            line.x = room / 2;
+        else if (line.align == TextAlign::RIGHT)
+            line.x = room;
     }
     return out;
 }

@@ -45,8 +45,7 @@ struct TextLayout {
 };
 
 // A line takes the alignment of its paragraph's first run. wrap_width <= 0: newlines only.
-TextLayout layout_text(const std::vector<TextRun>& runs, double wrap_width, double line_height,
-                       GlyphMetrics& metrics);
+TextLayout layout_text(const std::vector<TextRun>& runs, double wrap_width, double line_height, GlyphMetrics& metrics);
 
 // The fonts' metrics of one weight at one pixel size.
 class FontMetrics : public GlyphMetrics {

@@ -37,8 +37,10 @@ std::u32string utf8_decode(std::string_view text) {
         std::size_t j = i + 1;
         for (int k = 0; ok && k < extra; ++k, ++j) {
             const auto b = static_cast<unsigned char>(text[j]);
-            if ((b & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (b & 0x3F);
+            if ((b & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (b & 0x3F);
         }
         if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out.push_back(REPLACEMENT);

@@ -9,6 +9,9 @@
 #include "game/global/event_bus.h"
 #include "engine/assets/asset_index.h"
 #include "engine/audio/silent_audio_backend.h"
+#include "engine/render/render_node_classes.h"
+#include "engine/render/texture_cache.h"
+#include "engine/text/fonts.h"
 #include "game/global/master.h"
 #include "game/global/sound_manager.h"
 #include "game/global/tessel_saver.h"
@@ -37,9 +40,12 @@ void install_game_services(engine::Services& services, GameConfig config) {
     auto& record_types = services.emplace<engine::RecordTypes>();
     register_game_record_types(record_types);
     auto& node_classes = services.emplace<engine::NodeClasses>();
+    engine::register_render_node_classes(node_classes);
     register_tessel_node_classes(node_classes);
     auto& loader = services.emplace<engine::SceneLoader>(config.data_dir, node_classes);
     auto& assets = services.emplace<engine::AssetIndex>(config.data_dir);
+    services.emplace<engine::Fonts>();
+    services.emplace<engine::TextureCache>(config.data_dir);
     auto& bus = services.emplace<EventBus>();
     auto& saver = services.emplace<TesselSaver>(config.save_dir, record_types);
     auto& time = services.emplace<TimeManager>(clock);

@@ -1,0 +1,88 @@
+#include "engine/render/draw_pass.h"
+
+#include <algorithm>
+
+#include "engine/render/camera_2d.h"
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/scene/node2d.h"
+#include "engine/scene/scene_tree.h"
+
+namespace engine {
+
+namespace {
+
+// What a node inherits from the Node2Ds above it, as Node2D composes it.
+struct Inherited {
+    Transform2D global;  // the nearest Node2D ancestor's global transform
+    Transform2D view;    // camera view, or identity under a layer
+    Color modulate;
+    int z = 0;
+    int layer = 0;
+    std::optional<Rect2> clip;
+};
+
+Rect2 bounds(const Transform2D& t, const Rect2& r) {
+    const Vec2 corners[4] = {t.xform({r.x, r.y}), t.xform({r.right(), r.y}), t.xform({r.right(), r.bottom()}),
+                             t.xform({r.x, r.bottom()})};
+    double l = corners[0].x, top = corners[0].y, right = l, bottom = top;
+    for (const Vec2 c : corners) {
+        l = std::min(l, c.x), top = std::min(top, c.y), right = std::max(right, c.x), bottom = std::max(bottom, c.y);
+    }
+    return {l, top, right - l, bottom - top};
+}
+
+void visit(Node& node, Inherited in, std::vector<DrawItem>& out) {
+    if (auto* n2d = dynamic_cast<Node2D*>(&node)) {
+        if (!n2d->is_visible()) return;
+        if (const auto* layer = dynamic_cast<const CanvasLayer*>(n2d)) {
+            in.layer = layer->get_layer();
+            in.view = {};
+        }
+        in.global = n2d->is_top_level() ? n2d->get_transform() : in.global * n2d->get_transform();
+        in.modulate = in.modulate * n2d->get_modulate();
+        in.z = std::clamp(n2d->is_z_relative() ? in.z + n2d->get_z_index() : n2d->get_z_index(), Node2D::Z_MIN,
+                          Node2D::Z_MAX);
+        const Transform2D transform = in.view * in.global;
+        out.push_back({n2d, transform, in.modulate, in.layer, in.z, in.clip});
+        if (const auto* clipper = dynamic_cast<const ClipsChildren*>(n2d)) {
+            if (const std::optional<Rect2> rect = clipper->children_clip_rect()) {
+                const Rect2 r = bounds(transform, *rect);
+                in.clip = in.clip ? in.clip->intersection(r) : r;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < node.get_child_count(); ++i) visit(*node.get_child(i), in, out);
+}
+
+}  // namespace
+
+std::vector<DrawItem> collect_draw_items(Node& root, const Transform2D& field_view) {
+    std::vector<DrawItem> items;
+    Inherited start;
+    start.view = field_view;
+    visit(root, start, items);
+    // Stable: equal layers and z keep tree order, parents before children.
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.z < b.z;
+    });
+    return items;
+}
+
+void draw_scene(SceneTree& tree, Canvas& canvas) {
+    if (!tree.get_root()) return;
+    for (const DrawItem& item : collect_draw_items(*tree.get_root(), field_view(tree))) {
+        if (item.clip) {
+            canvas.set_transform({});
+            canvas.push_clip(*item.clip);
+        }
+        canvas.set_transform(item.transform);
+        canvas.set_modulate(item.modulate);
+        item.node->draw(canvas);
+        if (item.clip) canvas.pop_clip();
+    }
+    canvas.set_transform({});
+    canvas.set_modulate({});
+}
+
+}  // namespace engine

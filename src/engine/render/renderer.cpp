@@ -1,0 +1,451 @@
+#include "engine/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/log.h"
+#include "engine/render/draw_pass.h"
+#include "engine/text/fonts.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double PI = std::numbers::pi;
+// Curves are cut into chords that stray at most this far (output pixels) from the true edge.
+constexpr double CHORD_TOLERANCE = 0.25;
+
+Uint8 to_byte(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
+
+Vec2 normalized(Vec2 v) {
+    const double len = v.length();
+    return len > 1e-12 ? Vec2{v.x / len, v.y / len} : Vec2{0, 0};
+}
+
+int arc_segments(double radius_px, double angle) {
+    if (radius_px <= CHORD_TOLERANCE) return 1;
+    const double step = 2 * std::acos(std::max(-1.0, 1 - CHORD_TOLERANCE / radius_px));
+    return std::clamp(static_cast<int>(std::ceil(angle / step)), 1, 128);
+}
+
+// Corners of a rectangle, clockwise on screen.
+std::vector<Vec2> rect_points(const Rect2& r) {
+    return {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+}
+
+std::vector<Vec2> ellipse_points(Vec2 c, double rx, double ry, int segments) {
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<std::size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        const double a = 2 * PI * i / segments;
+        pts.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
+    }
+    return pts;
+}
+
+// A rounded rectangle's outline, clockwise, `per_corner` + 1 points per corner.
+std::vector<Vec2> rounded_points(const Rect2& r, double radius, int per_corner) {
+    radius = std::clamp(radius, 0.0, std::min(r.w, r.h) / 2);
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<std::size_t>(4 * (per_corner + 1)));
+    const Vec2 centres[4] = {{r.right() - radius, r.y + radius},
+                             {r.right() - radius, r.bottom() - radius},
+                             {r.x + radius, r.bottom() - radius},
+                             {r.x + radius, r.y + radius}};
+    for (int c = 0; c < 4; ++c) {
+        const double start = -PI / 2 + c * PI / 2;
+        for (int i = 0; i <= per_corner; ++i) {
+            const double a = start + (PI / 2) * i / per_corner;
+            pts.push_back({centres[c].x + radius * std::cos(a), centres[c].y + radius * std::sin(a)});
+        }
+    }
+    return pts;
+}
+
+// Outward unit normals at each point of a closed outline (either winding), mitred and capped at a corner.
+std::vector<Vec2> outward_normals(const std::vector<Vec2>& p) {
+    const std::size_t n = p.size();
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const double sign = area >= 0 ? 1.0 : -1.0;
+    std::vector<Vec2> edge(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 e = normalized(p[(i + 1) % n] - p[i]);
+        edge[i] = {e.y * sign, -e.x * sign};
+    }
+    std::vector<Vec2> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = edge[(i + n - 1) % n], b = edge[i];
+        Vec2 m = normalized(a + b);
+        if (m.x == 0 && m.y == 0) m = b;
+        const double d = m.x * b.x + m.y * b.y;
+        const double k = d > 0.5 ? 1.0 / d : 2.0;  // a miter, never longer than twice the fringe
+        out[i] = {m.x * k, m.y * k};
+    }
+    return out;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts, TextureCache& textures)
+    : renderer_(renderer), fonts_(fonts), textures_(textures), text_cache_(renderer, fonts) {
+    textures_.set_renderer(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    begin_frame();
+}
+
+Renderer::~Renderer() { textures_.set_renderer(nullptr); }
+
+// --- frames
+
+void Renderer::begin_frame() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    letterbox_ = fit_canvas(w, h);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect canvas{static_cast<int>(letterbox_.viewport.x), static_cast<int>(letterbox_.viewport.y),
+                          static_cast<int>(letterbox_.viewport.w), static_cast<int>(letterbox_.viewport.h)};
+    SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+    SDL_RenderFillRect(renderer_, &canvas);
+    clips_.assign(1, canvas);
+    apply_clip();
+    modulate_ = {};
+    set_transform({});
+}
+
+void Renderer::draw_tree(SceneTree& tree) { draw_scene(tree, *this); }
+
+void Renderer::present() { SDL_RenderPresent(renderer_); }
+
+void Renderer::draw_frame(SceneTree& tree) {
+    begin_frame();
+    draw_tree(tree);
+    present();
+}
+
+bool Renderer::screenshot(SceneTree& tree, const std::filesystem::path& file) {
+    begin_frame();
+    draw_tree(tree);
+    const SDL_Rect area = clips_.front();
+    if (area.w <= 0 || area.h <= 0) {
+        log_error("截图失败: 画面大小为零");
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        log_error("截图失败: {}", SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (!ok) log_error("截图失败，无法读取画面: {}", SDL_GetError());
+    if (ok) {
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
+        if (!ok) log_error("截图失败，无法写入 {}: {}", file.string(), IMG_GetError());
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+// --- state
+
+void Renderer::set_transform(const Transform2D& transform) {
+    transform_ = transform;
+    output_ = letterbox_.transform() * transform_;
+}
+
+double Renderer::output_scale() const { return std::sqrt(std::fabs(output_.determinant())); }
+
+bool Renderer::axis_aligned() const { return output_.x.y == 0 && output_.y.x == 0; }
+
+SDL_Color Renderer::vertex_color(Color c) const {
+    const Color m = c * modulate_;
+    return {to_byte(m.r), to_byte(m.g), to_byte(m.b), to_byte(m.a)};
+}
+
+void Renderer::apply_clip() { SDL_RenderSetClipRect(renderer_, &clips_.back()); }
+
+void Renderer::push_clip(const Rect2& local_rect) {
+    double l = 1e18, t = 1e18, r = -1e18, b = -1e18;
+    for (const Vec2 p : rect_points(local_rect)) {
+        const Vec2 o = out(p);
+        l = std::min(l, o.x), t = std::min(t, o.y), r = std::max(r, o.x), b = std::max(b, o.y);
+    }
+    const SDL_Rect& top = clips_.back();
+    const int x0 = std::max(top.x, static_cast<int>(std::lround(l)));
+    const int y0 = std::max(top.y, static_cast<int>(std::lround(t)));
+    const int x1 = std::min(top.x + top.w, static_cast<int>(std::lround(r)));
+    const int y1 = std::min(top.y + top.h, static_cast<int>(std::lround(b)));
+    clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    apply_clip();
+}
+
+void Renderer::pop_clip() {
+    if (clips_.size() <= 1) {
+        log_warn("裁剪区域出栈次数多于入栈");
+        return;
+    }
+    clips_.pop_back();
+    apply_clip();
+}
+
+// --- geometry
+
+void Renderer::flush(SDL_Texture* texture) {
+    // An empty clip draws nothing (SDL would read a zero-sized clip as none).
+    if (!indices_.empty() && clips_.back().w > 0 && clips_.back().h > 0)
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Renderer::fill_convex(const Points& p, SDL_Color color, bool soft_edge) {
+    const int n = static_cast<int>(p.size());
+    if (n < 3 || color.a == 0) return;
+    auto put = [this](Vec2 v, SDL_Color c) {
+        vertices_.push_back({{static_cast<float>(v.x), static_cast<float>(v.y)}, c, {0, 0}});
+    };
+    if (!soft_edge) {
+        for (const Vec2 v : p) put(v, color);
+        for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+        flush(nullptr);
+        return;
+    }
+    const std::vector<Vec2> normals = outward_normals(p);
+    SDL_Color clear = color;
+    clear.a = 0;
+    for (int i = 0; i < n; ++i) put(p[static_cast<std::size_t>(i)] - normals[static_cast<std::size_t>(i)] * 0.5, color);
+    for (int i = 0; i < n; ++i) put(p[static_cast<std::size_t>(i)] + normals[static_cast<std::size_t>(i)] * 0.5, clear);
+    for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        indices_.insert(indices_.end(), {i, j, n + j, i, n + j, n + i});
+    }
+    flush(nullptr);
+}
+
+void Renderer::fill_band(const Points& outer, const Points& inner, SDL_Color color) {
+    const int n = static_cast<int>(outer.size());
+    if (n < 3 || inner.size() != outer.size() || color.a == 0) return;
+    // A band thinner than a pixel is drawn one pixel wide and fainter.
+    double thickness = 0;
+    for (int i = 0; i < n; ++i)
+        thickness += (outer[static_cast<std::size_t>(i)] - inner[static_cast<std::size_t>(i)]).length();
+    thickness /= n;
+    const double fringe = 0.5;
+    const double shrink = std::min(fringe, thickness / 2);
+    if (thickness < 1) color.a = static_cast<Uint8>(color.a * std::max(thickness, 0.0));
+    const std::vector<Vec2> on = outward_normals(outer);
+    const std::vector<Vec2> in = outward_normals(inner);
+    SDL_Color clear = color;
+    clear.a = 0;
+    auto put = [this](Vec2 v, SDL_Color c) {
+        vertices_.push_back({{static_cast<float>(v.x), static_cast<float>(v.y)}, c, {0, 0}});
+    };
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        put(outer[k] + on[k] * fringe, clear);
+        put(outer[k] - on[k] * shrink, color);
+        put(inner[k] + in[k] * shrink, color);
+        put(inner[k] - in[k] * fringe, clear);
+    }
+    for (int i = 0; i < n; ++i) {
+        const int a = 4 * i, b = 4 * ((i + 1) % n);
+        for (int r = 0; r < 3; ++r)
+            indices_.insert(indices_.end(), {a + r, b + r, b + r + 1, a + r, b + r + 1, a + r + 1});
+    }
+    flush(nullptr);
+}
+
+void Renderer::draw_textured_grid(SDL_Texture* texture, const double* xs, const double* ys, const double* us,
+                                  const double* vs, int columns, int rows, Color tint) {
+    const SDL_Color c = vertex_color(tint);
+    if (c.a == 0) return;
+    for (int j = 0; j <= rows; ++j) {
+        for (int i = 0; i <= columns; ++i) {
+            const Vec2 o = out({xs[i], ys[j]});
+            vertices_.push_back({{static_cast<float>(o.x), static_cast<float>(o.y)},
+                                 c,
+                                 {static_cast<float>(us[i]), static_cast<float>(vs[j])}});
+        }
+    }
+    const int stride = columns + 1;
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) continue;
+            const int a = j * stride + i;
+            indices_.insert(indices_.end(), {a, a + 1, a + stride + 1, a, a + stride + 1, a + stride});
+        }
+    }
+    flush(texture);
+}
+
+// --- shapes
+
+void Renderer::draw_rect(const Rect2& rect, Color color, bool filled, double line_width) {
+    const SDL_Color c = vertex_color(color);
+    const bool soft = !axis_aligned();
+    if (filled) {
+        if (!rect.has_area()) return;
+        Points p;
+        for (const Vec2 v : rect_points(rect)) p.push_back(out(v));
+        fill_convex(p, c, soft);
+        return;
+    }
+    const double half = line_width / 2;
+    const Rect2 outer = rect.grown(half);
+    const Rect2 inner = rect.grown(-half);
+    Points po, pi;
+    for (const Vec2 v : rect_points(outer)) po.push_back(out(v));
+    if (!inner.has_area()) {
+        fill_convex(po, c, soft);
+        return;
+    }
+    for (const Vec2 v : rect_points(inner)) pi.push_back(out(v));
+    fill_band(po, pi, c);
+}
+
+void Renderer::draw_rounded_rect(const Rect2& rect, double radius, Color fill, Color border, double border_width) {
+    if (!rect.has_area()) return;
+    radius = std::clamp(radius, 0.0, std::min(rect.w, rect.h) / 2);
+    const int per_corner = arc_segments(radius * output_scale(), PI / 2);
+    Points outer;
+    for (const Vec2 v : rounded_points(rect, radius, per_corner)) outer.push_back(out(v));
+    fill_convex(outer, vertex_color(fill), true);
+    if (border_width <= 0 || border.a <= 0) return;
+    // The border lies inside the shape, as a panel's frame does.
+    const Rect2 inner_rect = rect.grown(-border_width);
+    if (!inner_rect.has_area()) {
+        fill_convex(outer, vertex_color(border), true);
+        return;
+    }
+    Points inner;
+    for (const Vec2 v : rounded_points(inner_rect, std::max(0.0, radius - border_width), per_corner))
+        inner.push_back(out(v));
+    fill_band(outer, inner, vertex_color(border));
+}
+
+void Renderer::draw_circle(Vec2 center, double radius, Color color, bool filled, double line_width) {
+    if (radius <= 0) return;
+    const double outer_r = filled ? radius : radius + line_width / 2;
+    const double sx = Vec2{output_.x.x, output_.x.y}.length(), sy = Vec2{output_.y.x, output_.y.y}.length();
+    const int segments = std::max(12, arc_segments(outer_r * std::max(sx, sy), 2 * PI));
+    Points po;
+    for (const Vec2 v : ellipse_points(center, outer_r, outer_r, segments)) po.push_back(out(v));
+    const SDL_Color c = vertex_color(color);
+    const double inner_r = radius - line_width / 2;
+    if (filled || inner_r <= 0) {
+        fill_convex(po, c, true);
+        return;
+    }
+    Points pi;
+    for (const Vec2 v : ellipse_points(center, inner_r, inner_r, segments)) pi.push_back(out(v));
+    fill_band(po, pi, c);
+}
+
+void Renderer::draw_line(Vec2 from, Vec2 to, Color color, double width) {
+    const Vec2 d = normalized(to - from);
+    if (d.x == 0 && d.y == 0) return;
+    const Vec2 n{-d.y * width / 2, d.x * width / 2};
+    const Points p{out(from + n), out(to + n), out(to - n), out(from - n)};
+    const bool straight = axis_aligned() && (from.x == to.x || from.y == to.y);
+    fill_convex(p, vertex_color(color), !straight);
+}
+
+// --- pictures
+
+void Renderer::draw_texture(std::string_view path, const Rect2& dest, Color tint, const TextureDraw& options) {
+    if (dest.w == 0 || dest.h == 0 || path.empty()) return;
+    const Vec2 natural = textures_.natural_size(path);
+    Rect2 src = options.source.value_or(Rect2{0, 0, natural.x, natural.y});
+    if (natural.x <= 0 || natural.y <= 0 || !src.has_area()) return;
+    const double sx = Vec2{output_.x.x, output_.x.y}.length(), sy = Vec2{output_.y.x, output_.y.y}.length();
+    const double scale = std::max(sx * std::fabs(dest.w) / src.w, sy * std::fabs(dest.h) / src.h);
+    const Picture* picture = textures_.get(path, scale);
+    if (!picture || !picture->texture) return;
+    if (picture->placeholder) src = {0, 0, picture->natural.x, picture->natural.y};
+    const double xs[2] = {dest.x, dest.right()}, ys[2] = {dest.y, dest.bottom()};
+    double us[2] = {src.x / picture->natural.x, src.right() / picture->natural.x};
+    double vs[2] = {src.y / picture->natural.y, src.bottom() / picture->natural.y};
+    if (options.flip_h) std::swap(us[0], us[1]);
+    if (options.flip_v) std::swap(vs[0], vs[1]);
+    draw_textured_grid(picture->texture, xs, ys, us, vs, 1, 1, tint);
+}
+
+void Renderer::draw_nine_patch(std::string_view path, const Rect2& dest, const NinePatch& m, Color tint) {
+    if (!dest.has_area() || path.empty()) return;
+    const Vec2 natural = textures_.natural_size(path);
+    if (natural.x <= 0 || natural.y <= 0) return;
+    const double sx = Vec2{output_.x.x, output_.x.y}.length(), sy = Vec2{output_.y.x, output_.y.y}.length();
+    // Corners keep their natural size, so the picture is rasterised at the canvas scale.
+    const Picture* picture = textures_.get(path, std::max(sx, sy));
+    if (!picture || !picture->texture) return;
+    // Margins larger than the destination shrink evenly so the corners never overlap.
+    const double kx = m.left + m.right > dest.w ? dest.w / (m.left + m.right) : 1.0;
+    const double ky = m.top + m.bottom > dest.h ? dest.h / (m.top + m.bottom) : 1.0;
+    const double xs[4] = {dest.x, dest.x + m.left * kx, dest.right() - m.right * kx, dest.right()};
+    const double ys[4] = {dest.y, dest.y + m.top * ky, dest.bottom() - m.bottom * ky, dest.bottom()};
+    const Vec2 n = picture->natural;
+    const double us[4] = {0, m.left / n.x, 1 - m.right / n.x, 1};
+    const double vs[4] = {0, m.top / n.y, 1 - m.bottom / n.y, 1};
+    draw_textured_grid(picture->texture, xs, ys, us, vs, 3, 3, tint);
+}
+
+Vec2 Renderer::texture_size(std::string_view path) { return textures_.natural_size(path); }
+
+// --- text
+
+void Renderer::draw_text(std::string_view text, const TextStyle& style, const Rect2& box) {
+    if (text.empty()) return;
+    TextStyle s = style;
+    if (s.wrap_width > 0 && box.w > 0) s.wrap_width = box.w;
+    const double scale = output_scale();
+    const TextPicture* picture = text_cache_.get(text, s, scale);
+    if (!picture) return;
+    double dx = 0;
+    if (s.wrap_width <= 0 && box.w > 0) {
+        const double room = box.w - picture->box_width / scale;
+        if (s.align == TextAlign::CENTER)
+            dx = room / 2;
+        else if (s.align == TextAlign::RIGHT)
+            dx = room;
+    }
+    const double pad = picture->pad / scale;
+    const Vec2 top_left{box.x + dx - pad, box.y - pad};
+    double xs[2], ys[2];
+    if (axis_aligned() && output_.x.x > 0 && output_.y.y > 0) {
+        // Upright text lands on whole pixels at one texel per pixel: the crispest it can be.
+        const Transform2D inverse = output_.affine_inverse();
+        const Vec2 o = out(top_left);
+        const Vec2 snapped{std::round(o.x), std::round(o.y)};
+        const Vec2 a = inverse.xform(snapped);
+        const Vec2 b =
+            inverse.xform(snapped + Vec2{static_cast<double>(picture->width), static_cast<double>(picture->height)});
+        xs[0] = a.x, xs[1] = b.x, ys[0] = a.y, ys[1] = b.y;
+    } else {
+        xs[0] = top_left.x, xs[1] = top_left.x + picture->width / scale;
+        ys[0] = top_left.y, ys[1] = top_left.y + picture->height / scale;
+    }
+    const double us[2] = {0, 1}, vs[2] = {0, 1};
+    draw_textured_grid(picture->texture, xs, ys, us, vs, 1, 1, Color{});
+}
+
+Vec2 Renderer::measure_text(std::string_view text, const TextStyle& style, double wrap_width) {
+    if (wrap_width <= 0) return engine::measure_text(fonts_, text, style);
+    TextStyle s = style;
+    s.wrap_width = wrap_width;
+    return engine::measure_text(fonts_, text, s);
+}
+
+}  // namespace engine

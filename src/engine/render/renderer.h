@@ -1,0 +1,96 @@
+// Renderer: the Canvas over an SDL_Renderer. It fits the 1080 × 1920 logical canvas into the output (letterbox,
+// black bars), draws the scene tree's frame, rasterises text and SVGs at the real output scale so both stay
+// crisp, and writes screenshots. Owned next to the window (created after it, destroyed before it); it borrows
+// the Fonts and the TextureCache, and takes its textures back from the cache when it dies.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/canvas.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/view.h"
+#include "engine/text/text_cache.h"
+
+namespace engine {
+
+class Fonts;
+class SceneTree;
+
+class Renderer final : public Canvas {
+public:
+    // The deep night blue behind everything on the canvas.
+    static constexpr SDL_Color BACKGROUND{0x0E, 0x12, 0x24, 0xFF};
+
+    Renderer(SDL_Renderer* renderer, Fonts& fonts, TextureCache& textures);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the output (bars black, canvas in the background colour) and fits the canvas to its current size.
+    void begin_frame();
+    // The tree's draw pass, between begin_frame() and present().
+    void draw_tree(SceneTree& tree);
+    void present();
+    // begin_frame, draw_tree, present.
+    void draw_frame(SceneTree& tree);
+    // Draws the tree now and writes the canvas part of the output as a PNG, at output resolution; the frame is
+    // not shown. False (and a log line) when the pixels cannot be read or the file cannot be written.
+    bool screenshot(SceneTree& tree, const std::filesystem::path& file);
+
+    const Letterbox& letterbox() const { return letterbox_; }
+    TextCache& text_cache() { return text_cache_; }
+    SDL_Renderer* sdl_renderer() const { return renderer_; }
+
+    // --- Canvas
+    void set_transform(const Transform2D& transform) override;
+    const Transform2D& get_transform() const override { return transform_; }
+    void set_modulate(Color modulate) override { modulate_ = modulate; }
+    Color get_modulate() const override { return modulate_; }
+    void push_clip(const Rect2& local_rect) override;
+    void pop_clip() override;
+    void draw_rect(const Rect2& rect, Color color, bool filled = true, double line_width = 1) override;
+    void draw_rounded_rect(const Rect2& rect, double radius, Color fill, Color border = {0, 0, 0, 0},
+                           double border_width = 0) override;
+    void draw_circle(Vec2 center, double radius, Color color, bool filled = true, double line_width = 1) override;
+    void draw_line(Vec2 from, Vec2 to, Color color, double width = 1) override;
+    void draw_texture(std::string_view path, const Rect2& dest, Color tint = {},
+                      const TextureDraw& options = {}) override;
+    void draw_nine_patch(std::string_view path, const Rect2& dest, const NinePatch& margins, Color tint = {}) override;
+    void draw_text(std::string_view text, const TextStyle& style, const Rect2& box) override;
+    Vec2 texture_size(std::string_view path) override;
+    Vec2 measure_text(std::string_view text, const TextStyle& style, double wrap_width = 0) override;
+
+private:
+    using Points = std::vector<Vec2>;
+
+    SDL_Color vertex_color(Color c) const;
+    Vec2 out(Vec2 local) const { return output_.xform(local); }
+    // Output pixels per local unit (the geometric mean of the two axes).
+    double output_scale() const;
+    bool axis_aligned() const;
+    void apply_clip();
+    // Convex polygon (output pixels) with a one-pixel soft edge.
+    void fill_convex(const Points& outline, SDL_Color color, bool soft_edge);
+    // The band between two outlines with the same number of points (output pixels), soft on both sides.
+    void fill_band(const Points& outer, const Points& inner, SDL_Color color);
+    void draw_textured_grid(SDL_Texture* texture, const double* xs, const double* ys, const double* us,
+                            const double* vs, int columns, int rows, Color tint);
+    void flush(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    TextureCache& textures_;
+    TextCache text_cache_;
+    Letterbox letterbox_;
+    Transform2D transform_;
+    Transform2D output_;  // letterbox · transform
+    Color modulate_{};
+    std::vector<SDL_Rect> clips_;  // output pixels; the first is the canvas
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine
