@@ -1,10 +1,13 @@
 #include "app/app.h"
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <iostream>
 #include <system_error>
 
 #include "app/command_line.h"
+#include "app/script_host.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -16,6 +19,9 @@
 #include "engine/render/texture_cache.h"
 #include "engine/text/fonts.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/script/script.h"
+#include "engine/ui/gui.h"
+#include "game/global/event_bus.h"
 #include "game/global/game_services.h"
 #include "game/global/master.h"
 #include "game/leaderboard/leaderboard_settings.h"
@@ -36,12 +42,65 @@ std::filesystem::path default_data_dir() {
 
 // Modes the command line knows whose screens are not part of this build yet.
 std::string unavailable_mode(const Options& o) {
-    if (o.script) return "--script";
     if (o.new_game) return "--new-game";
     if (o.continue_game) return "--continue";
     if (o.gallery) return "--gallery";
     if (o.issue_code) return "--issue-code";
     return {};
+}
+
+bool read_file(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// Everything a run holds, in the order it must go: the window outlives the services (closing it shuts SDL down),
+// the renderer dies before the window.
+struct Session {
+    std::unique_ptr<engine::Window> window;
+    engine::Services services;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+int play(const Options& options, const engine::ParsedScript* script, Session& session) {
+    auto& services = session.services;
+    auto& master = services.get<game::Master>();
+    auto& tree = services.get<engine::SceneTree>();
+    auto& gui = services.get<engine::Gui>();
+    engine::LoopOptions loop{.frames = options.frames, .on_close_request = [&master, &tree] {
+                                 master.on_close_request();
+                                 tree.quit();
+                             }};
+    // A headless script still draws (screenshots, layout), into a hidden window.
+    const bool draws = !options.headless || script;
+    if (draws) {
+        session.window =
+            engine::Window::open({.title = "飞升之路", .width = 540, .height = 960, .hidden = options.headless});
+        if (!session.window) return 1;
+        session.renderer = std::make_unique<engine::Renderer>(
+            session.window->sdl_renderer(), services.get<engine::Fonts>(), services.get<engine::TextureCache>());
+        gui.set_metrics(session.renderer.get());
+        session.renderer->set_before_draw([&gui] { gui.update_layout(); });
+        loop.renderer = session.renderer.get();
+    }
+    if (script) {
+        ScriptHost host(tree, gui, *session.renderer, options.headless ? nullptr : session.window.get(), master,
+                        services.get<game::EventBus>());
+        const engine::ScriptResult result = engine::run_script(*script, host);
+        if (!result.ok) {
+            std::cerr << "ascend: " << *options.script << " " << result.error << "\n";
+            engine::log_error("脚本失败: {}", result.error);
+            return 1;
+        }
+        if (result.quit || options.headless) return tree.exit_code();
+    }
+    if (options.headless) {
+        engine::log_info("无窗口运行");
+        return engine::run_headless(tree, loop);
+    }
+    return engine::run_windowed(tree, *session.window, loop);
 }
 
 }  // namespace
@@ -65,6 +124,19 @@ int run(const std::vector<std::string>& args) {
         std::cerr << "ascend: " << mode << " 在此版本中尚不可用\n";
         return EXIT_USAGE;
     }
+    std::optional<engine::ParsedScript> script;
+    if (options.script) {
+        std::string text;
+        if (!read_file(*options.script, text)) {
+            std::cerr << "ascend: 无法读取脚本 " << *options.script << "\n";
+            return EXIT_USAGE;
+        }
+        script = engine::parse_script(text);
+        if (!script->ok()) {
+            std::cerr << "ascend: " << *options.script << " " << script->error << "\n";
+            return EXIT_USAGE;
+        }
+    }
 
     const std::filesystem::path save_dir = options.save_dir ? std::filesystem::path(*options.save_dir)
                                                             : engine::user_data_dir();
@@ -80,9 +152,8 @@ int run(const std::vector<std::string>& args) {
 
     int exit_code = 0;
     {
-        // Declared first so that it goes last: closing it shuts SDL down, which the services still use.
-        std::unique_ptr<engine::Window> window;
-        engine::Services services;
+        Session session;
+        auto& services = session.services;
         game::install_game_services(services, {.data_dir = data_dir,
                                                .save_dir = save_dir,
                                                .seed = options.seed.value_or(engine::Random::fresh_seed()),
@@ -94,27 +165,9 @@ int run(const std::vector<std::string>& args) {
                           game::read_leaderboard_settings(save_dir), error)) {
             std::cerr << "ascend: " << error << "\n";
             engine::log_error("{}", error);
-            engine::shutdown_logging();
-            return 1;
-        }
-        auto& tree = services.get<engine::SceneTree>();
-        engine::LoopOptions loop{.frames = options.frames, .on_close_request = [&master, &tree] {
-                                     master.on_close_request();
-                                     tree.quit();
-                                 }};
-        if (options.headless) {
-            engine::log_info("无窗口运行");
-            exit_code = engine::run_headless(tree, loop);
+            exit_code = 1;
         } else {
-            window = engine::Window::open({.title = "飞升之路", .width = 540, .height = 960, .hidden = false});
-            if (!window) {
-                engine::shutdown_logging();
-                return 1;
-            }
-            engine::Renderer renderer(window->sdl_renderer(), services.get<engine::Fonts>(),
-                                      services.get<engine::TextureCache>());
-            loop.renderer = &renderer;
-            exit_code = engine::run_windowed(tree, *window, loop);
+            exit_code = play(options, script ? &*script : nullptr, session);
         }
     }
     engine::log_info("游戏结束");

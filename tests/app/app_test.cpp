@@ -95,4 +95,31 @@ TEST(App, ABrokenTableStopsAtStartUpNamingTheFile) {
     }
 }
 
+TEST(App, HeadlessScriptRunsAndReportsTheFailingLine) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* output;  // part of what the run prints
+    };
+    const Case cases[] = {
+        {"set master.coins 5\nemit get_money \"blue\" 7\nwait 0.5\nstep 3\nscreenshot SHOT\nquit\n", 0, ""},
+        {"wait 0.1\nclick Nowhere\nquit\n", 1, "第 2 行: 找不到节点 Nowhere"},
+        {"set master.gold 1\n", 1, "第 1 行: Master 没有可设置的字段 gold"},
+        {"emit no_such_signal\n", 1, "第 1 行: 无法发出信号 no_such_signal"},
+        {"hop\n", 2, "第 1 行: 未知命令 hop"},
+    };
+    for (const auto& c : cases) {
+        test_support::TempDir dir;
+        std::string text = c.script;
+        const std::string shot = (dir / "shot.png").string();
+        if (const auto at = text.find("SHOT"); at != std::string::npos) text.replace(at, 4, shot);
+        test_support::write_bytes(dir / "play.txt", text);
+        const GameRun run = run_game("--headless --script " + (dir / "play.txt").string() + " --save-dir " +
+                                     (dir / "saves").string());
+        EXPECT_EQ(run.status, c.status) << c.script << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+        if (c.status == 0) EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    }
+}
+
 }  // namespace

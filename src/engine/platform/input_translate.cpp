@@ -48,6 +48,17 @@ std::optional<InputEvent> translate_event(const SDL_Event& e, const Letterbox& b
             out.position = to_canvas(box, ratio, e.wheel.mouseX, e.wheel.mouseY);
             return out;
         }
+        case SDL_MULTIGESTURE: {
+            // A pinch zooms like the wheel, around the fingers' centre (given as a share of the output).
+            if (e.mgesture.numFingers < 2 || e.mgesture.dDist == 0) return std::nullopt;
+            constexpr double WHEEL_STEPS_PER_PINCH = 40;  // spreading two fingers across the screen ≈ 40 steps
+            const double width = 2 * box.viewport.x + box.viewport.w;
+            const double height = 2 * box.viewport.y + box.viewport.h;
+            out.kind = InputKind::WHEEL;
+            out.wheel = {0, e.mgesture.dDist * WHEEL_STEPS_PER_PINCH};
+            out.position = box.to_canvas({e.mgesture.x * width, e.mgesture.y * height});
+            return out;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             out.kind = InputKind::KEY;

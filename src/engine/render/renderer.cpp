@@ -122,7 +122,10 @@ void Renderer::begin_frame() {
     set_transform({});
 }
 
-void Renderer::draw_tree(SceneTree& tree) { draw_scene(tree, *this); }
+void Renderer::draw_tree(SceneTree& tree) {
+    if (before_draw_) before_draw_();
+    draw_scene(tree, *this);
+}
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 

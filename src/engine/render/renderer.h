@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/render/canvas.h"
@@ -31,8 +32,10 @@ public:
 
     // Clears the output (bars black, canvas in the background colour) and fits the canvas to its current size.
     void begin_frame();
-    // The tree's draw pass, between begin_frame() and present().
+    // The tree's draw pass, between begin_frame() and present(). The before-draw hook runs first (the interface
+    // lays itself out there, so a screen built this frame is drawn in place).
     void draw_tree(SceneTree& tree);
+    void set_before_draw(std::function<void()> hook) { before_draw_ = std::move(hook); }
     void present();
     // begin_frame, draw_tree, present.
     void draw_frame(SceneTree& tree);
@@ -81,6 +84,7 @@ private:
     void flush(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
+    std::function<void()> before_draw_;
     Fonts& fonts_;
     TextureCache& textures_;
     TextCache text_cache_;

@@ -9,9 +9,13 @@
 #include "game/global/event_bus.h"
 #include "engine/assets/asset_index.h"
 #include "engine/audio/silent_audio_backend.h"
+#include "engine/graph/graph_node_classes.h"
+#include "engine/graph/graph_node_data.h"
 #include "engine/render/render_node_classes.h"
 #include "engine/render/texture_cache.h"
 #include "engine/text/fonts.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/ui_node_classes.h"
 #include "game/global/master.h"
 #include "game/global/sound_manager.h"
 #include "game/global/tessel_saver.h"
@@ -27,6 +31,7 @@ namespace game {
 
 void register_game_record_types(engine::RecordTypes& types) {
     register_tessel_types(types);
+    engine::register_graph_record_types(types);
     types.add<TimeResource>();
     register_item_record_types(types);
     register_small_record_types(types);
@@ -41,6 +46,8 @@ void install_game_services(engine::Services& services, GameConfig config) {
     register_game_record_types(record_types);
     auto& node_classes = services.emplace<engine::NodeClasses>();
     engine::register_render_node_classes(node_classes);
+    engine::register_graph_node_classes(node_classes);
+    engine::register_ui_node_classes(node_classes);
     register_tessel_node_classes(node_classes);
     auto& loader = services.emplace<engine::SceneLoader>(config.data_dir, node_classes);
     auto& assets = services.emplace<engine::AssetIndex>(config.data_dir);
@@ -61,6 +68,8 @@ void install_game_services(engine::Services& services, GameConfig config) {
     // Last in, first out: the nodes go before the singletons they talk to.
     auto& tree = services.emplace<engine::SceneTree>(&loader);
     sound.follow(tree);
+    // After the tree, so it goes first and takes its input handler with it.
+    services.emplace<engine::Gui>(tree);
     // save_ok goes out after save() has returned: at the end of the frame that saved.
     tree.process_frame.connect(saver, [&saver] { saver.flush_signals(); });
 }

@@ -98,3 +98,23 @@ TEST(InputTranslate, MotionWheelKeysAndText) {
     e.type = SDL_WINDOWEVENT;
     EXPECT_FALSE(engine::translate_event(e, box));
 }
+
+TEST(InputTranslate, APinchZoomsLikeTheWheelAroundTheFingers) {
+    const engine::Letterbox box = engine::fit_canvas(540, 960);
+    SDL_Event e{};
+    e.type = SDL_MULTIGESTURE;
+    e.mgesture.numFingers = 2;
+    e.mgesture.x = 0.5f;
+    e.mgesture.y = 0.25f;
+    e.mgesture.dDist = 0.05f;
+    const auto spread = engine::translate_event(e, box);
+    ASSERT_TRUE(spread.has_value());
+    EXPECT_EQ(spread->kind, engine::InputKind::WHEEL);
+    EXPECT_GT(spread->wheel.y, 0);
+    EXPECT_NEAR(spread->position.x, 540, 1);
+    EXPECT_NEAR(spread->position.y, 480, 1);
+    e.mgesture.dDist = -0.05f;
+    EXPECT_LT(engine::translate_event(e, box)->wheel.y, 0);
+    e.mgesture.numFingers = 1;
+    EXPECT_FALSE(engine::translate_event(e, box).has_value());
+}
