@@ -180,7 +180,7 @@ void LineEdit::draw_control(Canvas& canvas) {
     const Rect2 content = box.content_rect(get_local_rect());
     const TextStyle style = text_style();
 
-    if (columns_text_ != text_) {
+    if (columns_x_.empty() || columns_text_ != text_) {
         // Caret places for the new text: the width of each prefix.
         columns_x_.assign(1, 0);
         for (std::size_t i = 1; i <= chars_.size(); ++i)

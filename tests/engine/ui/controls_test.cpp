@@ -159,6 +159,18 @@ TEST(UiLineEdit, DrawsTheCompositionUnderlinedAndAPressPlacesTheCaret) {
     EXPECT_EQ(f.canvas.of_kind("line").size(), 2u);  // the underline and the caret
 }
 
+TEST(UiLineEdit, AnEmptyFieldDrawsItsPlaceholderAndCaret) {
+    ui_test::GuiFixture f;
+    auto* edit = f.add(ui_test::boxed<engine::LineEdit>("Name", {0, 0, 600, 96}));
+    edit->set_placeholder("输入名字");
+    f.layout();
+    edit->grab_focus();
+    edit->draw(f.canvas);  // the first draw of a field never typed in
+    const auto texts = f.canvas.of_kind("text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->text, "输入名字");
+}
+
 TEST(UiRange, ValuesAreClampedAndSnapped) {
     struct Case {
         double min, max, step, set, want;
