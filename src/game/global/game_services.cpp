@@ -7,6 +7,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
+#include "engine/animation/animation_node_classes.h"
 #include "engine/assets/asset_index.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/graph/graph_node_classes.h"
@@ -46,6 +47,7 @@ void install_game_services(engine::Services& services, GameConfig config) {
     register_game_record_types(record_types);
     auto& node_classes = services.emplace<engine::NodeClasses>();
     engine::register_render_node_classes(node_classes);
+    engine::register_animation_node_classes(node_classes);
     engine::register_graph_node_classes(node_classes);
     engine::register_ui_node_classes(node_classes);
     register_tessel_node_classes(node_classes);
