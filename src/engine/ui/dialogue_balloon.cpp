@@ -65,6 +65,8 @@ const ClassInfo& DialogueBalloon::static_class_info() {
     return info;
 }
 
+Gui* DialogueBalloon::gui_service() { return Services::exists() ? Services::current().find<Gui>() : nullptr; }
+
 bool DialogueBalloon::start(std::shared_ptr<const DialogueResource> resource, std::string_view title) {
     if (!resource) {
         log_warn("对话框: 没有对话资源");
@@ -77,6 +79,8 @@ bool DialogueBalloon::start(std::shared_ptr<const DialogueResource> resource, st
     runner_ = std::move(runner);
     closed_ = false;
     show();
+    // While it shows, input reaches only the balloon and its menu.
+    if (Gui* gui = gui_service()) gui->push_modal(*this);
     if (get_tree()) grab_focus();
     sync();
     return true;
@@ -124,6 +128,7 @@ void DialogueBalloon::close() {
     for (Button* b : buttons_) b->hide();
     hide();
     release_focus();
+    if (Gui* gui = gui_service()) gui->remove_modal(*this);
     dialogue_ended.emit();
     queue_free();
 }
@@ -138,7 +143,7 @@ void DialogueBalloon::move_menu_focus(int step) {
         if (buttons_[static_cast<std::size_t>(i)]->has_focus()) at = i;
     const int next = ((at + step) % count + count) % count;
     Button* target = buttons_[static_cast<std::size_t>(next)];
-    if (Gui* gui = Services::exists() ? Services::current().find<Gui>() : nullptr) gui->set_focus(target, true);
+    if (Gui* gui = gui_service()) gui->set_focus(target, true);
 }
 
 void DialogueBalloon::gui_input(InputEvent& event) {
@@ -159,17 +164,9 @@ void DialogueBalloon::gui_input(InputEvent& event) {
     }
 }
 
-void DialogueBalloon::keep_focus() {
-    Gui* gui = Services::exists() ? Services::current().find<Gui>() : nullptr;
-    if (!gui) return;
-    const Control* focus = gui->get_focus_owner();
-    if (focus != this && !(focus && is_ancestor_of(focus))) grab_focus();
-}
-
 void DialogueBalloon::process(double delta) {
     if (!runner_ || closed_) return;
     time_ = std::fmod(time_ + delta, BOB_PERIOD);
-    keep_focus();
     runner_->advance(delta);
     sync();
 }

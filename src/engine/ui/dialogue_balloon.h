@@ -62,7 +62,7 @@ private:
     void choose(std::size_t index);
     // Up / Down between the response buttons.
     void move_menu_focus(int step);
-    void keep_focus();
+    static Gui* gui_service();
     void close();
 
     std::unique_ptr<DialogueRunner> runner_;
