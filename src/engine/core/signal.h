@@ -24,6 +24,9 @@ public:
     // A signal belongs to its holder; copying the holder does not copy its listeners.
     Signal(const Signal&) {}
     Signal& operator=(const Signal&) { return *this; }
+    ~Signal() {
+        if (alive_) *alive_ = false;
+    }
 
     ConnectionId connect(const Object& owner, Handler handler) {
         auto slot = std::make_shared<Slot>();
@@ -35,12 +38,17 @@ public:
     }
 
     void emit(Args... args) {
+        // A handler may destroy the signal's holder (a node freed outright by what it reported): then the
+        // emission ends there and touches nothing of the signal again.
+        if (!alive_) alive_ = std::make_shared<bool>(true);
+        const std::shared_ptr<bool> alive = alive_;
         const std::size_t count = slots_.size();
         ++depth_;
         for (std::size_t i = 0; i < count; ++i) {
             std::shared_ptr<Slot> slot = slots_[i];  // keeps the handler alive while it runs
             if (slot->owner.expired()) continue;
             slot->handler(args...);
+            if (!*alive) return;
         }
         if (--depth_ == 0) sweep();
     }
@@ -95,6 +103,7 @@ private:
     std::vector<std::shared_ptr<Slot>> slots_;
     ConnectionId last_id_ = 0;
     int depth_ = 0;
+    std::shared_ptr<bool> alive_;  // made at the first emission
 };
 
 }  // namespace engine

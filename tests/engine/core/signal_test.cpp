@@ -49,6 +49,23 @@ TEST(Signal, OwnerDestroyedDuringEmissionIsSkipped) {
     EXPECT_EQ(victim_calls, 0);
 }
 
+TEST(Signal, HolderDestroyedByItsOwnHandlerEndsTheEmission) {
+    struct Holder {
+        engine::Signal<int> fired;
+    };
+    Object o;
+    auto holder = std::make_unique<Holder>();
+    std::vector<int> seen;
+    holder->fired.connect(o, [&](int v) {
+        seen.push_back(v);
+        holder.reset();  // the holder, and its signal, go away mid-emission
+    });
+    holder->fired.connect(o, [&](int v) { seen.push_back(v * 10); });
+    holder->fired.emit(1);
+    EXPECT_EQ(seen, std::vector<int>{1});
+    EXPECT_EQ(holder, nullptr);
+}
+
 TEST(Signal, ConnectDuringEmissionTakesEffectNextTime) {
     Signal<> s;
     Object a, b;
