@@ -11,6 +11,7 @@
 #include "engine/assets/asset_index.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/graph/graph_node_classes.h"
+#include "engine/navigation/navigation_node_classes.h"
 #include "engine/physics/physics_node_classes.h"
 #include "engine/graph/graph_node_data.h"
 #include "engine/render/render_node_classes.h"
@@ -50,6 +51,7 @@ void install_game_services(engine::Services& services, GameConfig config) {
     engine::register_render_node_classes(node_classes);
     engine::register_animation_node_classes(node_classes);
     engine::register_physics_node_classes(node_classes);
+    engine::register_navigation_node_classes(node_classes);
     engine::register_graph_node_classes(node_classes);
     engine::register_ui_node_classes(node_classes);
     register_tessel_node_classes(node_classes);
