@@ -21,6 +21,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/script/script.h"
 #include "engine/ui/gui.h"
+#include "game/gallery/gallery.h"
 #include "game/global/event_bus.h"
 #include "game/global/game_services.h"
 #include "game/global/master.h"
@@ -44,7 +45,6 @@ std::filesystem::path default_data_dir() {
 std::string unavailable_mode(const Options& o) {
     if (o.new_game) return "--new-game";
     if (o.continue_game) return "--continue";
-    if (o.gallery) return "--gallery";
     if (o.issue_code) return "--issue-code";
     return {};
 }
@@ -63,6 +63,11 @@ struct Session {
     engine::Services services;
     std::unique_ptr<engine::Renderer> renderer;
 };
+
+// The game's first screen, or the gallery.
+void start_first_scene(const Options& options, engine::SceneTree& tree) {
+    if (options.gallery) tree.set_current_scene(game::build_gallery());
+}
 
 int play(const Options& options, const engine::ParsedScript* script, Session& session) {
     auto& services = session.services;
@@ -85,6 +90,7 @@ int play(const Options& options, const engine::ParsedScript* script, Session& se
         session.renderer->set_before_draw([&gui] { gui.update_layout(); });
         loop.renderer = session.renderer.get();
     }
+    start_first_scene(options, tree);
     if (script) {
         ScriptHost host(tree, gui, *session.renderer, options.headless ? nullptr : session.window.get(), master,
                         services.get<game::EventBus>());

@@ -122,4 +122,16 @@ TEST(App, HeadlessScriptRunsAndReportsTheFailingLine) {
     }
 }
 
+TEST(App, HeadlessGalleryScreenshotsAreNotBlank) {
+    test_support::TempDir dir;
+    const std::string items = (dir / "items.png").string();
+    test_support::write_bytes(dir / "gallery.txt", "step 2\nclick ItemsTab\nstep 2\nexpect_visible ItemsPage\n"
+                                                   "screenshot " + items + "\nquit\n");
+    const GameRun run = run_game("--gallery --headless --script " + (dir / "gallery.txt").string() +
+                                 " --save-dir " + (dir / "saves").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    // A page of 75 item cells compresses poorly; an empty canvas would be a few hundred bytes.
+    EXPECT_GT(std::filesystem::file_size(items), 50'000u);
+}
+
 }  // namespace

@@ -124,7 +124,9 @@ SDL_Surface* TextCache::render_surface(Fonts& fonts, std::string_view text, cons
     const int px = text_pixel_size(style.size, scale);
     const TextLayout layout = layout_styled(fonts, text, style, scale);
     if (layout.content_width <= 0) return nullptr;
-    const int pad = effect_pixels(style, px);
+    // The margin holds the outline or shadow, and the italic-like overhang of a last or first glyph.
+    const int effect_px = effect_pixels(style, px);
+    const int pad = effect_px + std::max(1, px / 12);
     const int w = static_cast<int>(std::ceil(layout.width)) + 2 * pad;
     const int h = static_cast<int>(std::ceil(layout.height)) + 2 * pad;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -150,9 +152,10 @@ SDL_Surface* TextCache::render_surface(Fonts& fonts, std::string_view text, cons
                 span_origin(line, span, x, y);
                 effect.a = style.effect_color.a * span.color.a;
                 if (style.effect == TextEffect::OUTLINE) {
-                    put_span(out, fonts.get(weight, span.face, px, pad), span.text, effect, x - pad, y - pad);
+                    put_span(out, fonts.get(weight, span.face, px, effect_px), span.text, effect, x - effect_px,
+                             y - effect_px);
                 } else {
-                    put_span(out, fonts.get(weight, span.face, px), span.text, effect, x + pad, y + pad);
+                    put_span(out, fonts.get(weight, span.face, px), span.text, effect, x + effect_px, y + effect_px);
                 }
             }
         }

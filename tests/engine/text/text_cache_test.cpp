@@ -30,10 +30,11 @@ TEST_F(TextCacheTest, OutlinesAndShadowsGetAMarginAndScaleWithTheOutput) {
     ASSERT_NE(s1, nullptr);
     ASSERT_NE(s2, nullptr);
     EXPECT_EQ(s3, nullptr);  // nothing to draw
-    EXPECT_EQ(a.pad, 0);
-    EXPECT_EQ(b.pad, 4);
+    // Every picture keeps a twelfth of its pixel size for glyphs that overhang their advance; effects add theirs.
+    EXPECT_EQ(a.pad, 44 / 12);
+    EXPECT_EQ(b.pad, 4 + 88 / 12);
     EXPECT_EQ(b.pixel_size, 88);
-    EXPECT_EQ(b.width, static_cast<int>(std::ceil(b.box_width)) + 8);
+    EXPECT_EQ(b.width, static_cast<int>(std::ceil(b.box_width)) + 2 * b.pad);
     EXPECT_NEAR(b.box_width, 2 * a.box_width, 0.03 * 2 * a.box_width);  // hinting rounds each advance
     SDL_FreeSurface(s1);
     SDL_FreeSurface(s2);
