@@ -23,6 +23,7 @@ namespace prefabs {
 inline constexpr std::string_view ENEMY = "Scene/Perfabs/NonPlayCharacter/Enemy";
 inline constexpr std::string_view FRIEND = "Scene/Perfabs/PlayabelCharacter/BaseFriend";
 inline constexpr std::string_view BASE_BULLET = "Scene/Perfabs/Bullets/BaseBullet";
+inline constexpr std::string_view ARROW = "Scene/Perfabs/Bullets/Arrow";
 inline constexpr std::string_view BULLETS_DIR = "Scene/Perfabs/Bullets/";
 inline constexpr std::string_view SPRITE_VFX = "Scene/Perfabs/Vfx/AnimationVFX";
 inline constexpr std::string_view DROP_ITEM = "Scene/Perfabs/Others/DropItem";

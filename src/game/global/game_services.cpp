@@ -5,6 +5,7 @@
 #include "engine/scene/node_classes.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
+#include "game/combat/combat_node_classes.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "engine/animation/animation_node_classes.h"
@@ -55,6 +56,7 @@ void install_game_services(engine::Services& services, GameConfig config) {
     engine::register_graph_node_classes(node_classes);
     engine::register_ui_node_classes(node_classes);
     register_tessel_node_classes(node_classes);
+    register_combat_node_classes(node_classes);
     auto& loader = services.emplace<engine::SceneLoader>(config.data_dir, node_classes);
     auto& assets = services.emplace<engine::AssetIndex>(config.data_dir);
     services.emplace<engine::Fonts>();
