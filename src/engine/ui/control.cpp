@@ -510,48 +510,48 @@ void Control::visibility_noticed() {
 
 // --- scene-file forms
 
+namespace {
+// A word of a scene file read by `parse` and handed to `apply`; an unknown word is logged with the property.
+template <class T, class Parse, class Apply>
+void apply_word(const Control& control, const char* property, const std::string& word, Parse parse, Apply apply) {
+    T value{};
+    if (parse(word, value)) {
+        apply(value);
+    } else {
+        log_warn("控件 {}: 未知的 {} \"{}\"", control.get_name(), property, word);
+    }
+}
+}  // namespace
+
 void Control::set_mouse_filter_text(std::string name) {
-    if (!parse_mouse_filter(name, mouse_filter_)) log_warn("控件 {}: 未知的 mouse_filter \"{}\"", get_name(), name);
+    apply_word<MouseFilter>(*this, "mouse_filter", name, parse_mouse_filter, [this](MouseFilter f) { mouse_filter_ = f; });
 }
 
 void Control::set_focus_mode_text(std::string name) {
-    FocusMode mode;
-    if (parse_focus_mode(name, mode))
-        set_focus_mode(mode);
-    else
-        log_warn("控件 {}: 未知的 focus_mode \"{}\"", get_name(), name);
+    apply_word<FocusMode>(*this, "focus_mode", name, parse_focus_mode, [this](FocusMode m) { set_focus_mode(m); });
 }
 
 void Control::set_grow_h_text(std::string name) {
-    if (!parse_grow_direction(name, grow_h_)) log_warn("控件 {}: 未知的 grow_horizontal \"{}\"", get_name(), name);
+    apply_word<GrowDirection>(*this, "grow_horizontal", name, parse_grow_direction,
+                              [this](GrowDirection d) { grow_h_ = d; });
 }
 
 void Control::set_grow_v_text(std::string name) {
-    if (!parse_grow_direction(name, grow_v_)) log_warn("控件 {}: 未知的 grow_vertical \"{}\"", get_name(), name);
+    apply_word<GrowDirection>(*this, "grow_vertical", name, parse_grow_direction,
+                              [this](GrowDirection d) { grow_v_ = d; });
 }
 
 void Control::set_preset_text(std::string name) {
-    LayoutPreset preset;
-    if (parse_layout_preset(name, preset))
-        set_anchors_preset(preset);
-    else
-        log_warn("控件 {}: 未知的 anchors_preset \"{}\"", get_name(), name);
+    apply_word<LayoutPreset>(*this, "anchors_preset", name, parse_layout_preset,
+                             [this](LayoutPreset p) { set_anchors_preset(p); });
 }
 
 void Control::set_h_flags_text(std::string name) {
-    int flags;
-    if (parse_size_flags(name, flags))
-        set_h_size_flags(flags);
-    else
-        log_warn("控件 {}: 未知的 size_flags_horizontal \"{}\"", get_name(), name);
+    apply_word<int>(*this, "size_flags_horizontal", name, parse_size_flags, [this](int f) { set_h_size_flags(f); });
 }
 
 void Control::set_v_flags_text(std::string name) {
-    int flags;
-    if (parse_size_flags(name, flags))
-        set_v_size_flags(flags);
-    else
-        log_warn("控件 {}: 未知的 size_flags_vertical \"{}\"", get_name(), name);
+    apply_word<int>(*this, "size_flags_vertical", name, parse_size_flags, [this](int f) { set_v_size_flags(f); });
 }
 
 ListPtr Control::get_anchors_list() const { return four(anchors_); }
