@@ -640,9 +640,25 @@ function sorted_object(map) {
 
 let ICONS;
 
+// The main manifest plus every manifest.d/*.json beside it (sorted by name): each subsystem keeps its own
+// pictures and sounds in its own file. Entries of the main file win; later files add, never replace.
+function read_manifest(file) {
+    const manifest = JSON.parse(fs.readFileSync(file, 'utf8'));
+    const dir = path.join(path.dirname(file), 'manifest.d');
+    const parts = fs.existsSync(dir) ? fs.readdirSync(dir).filter((f) => f.endsWith('.json')).sort() : [];
+    for (const part of parts) {
+        const extra = JSON.parse(fs.readFileSync(path.join(dir, part), 'utf8'));
+        for (const key of ['pictures', 'sounds'])
+            manifest[key] = { ...(extra[key] ?? {}), ...(manifest[key] ?? {}) };
+        for (const key of ['series', 'ranges'])
+            manifest[key] = [...(manifest[key] ?? []), ...(extra[key] ?? [])];
+    }
+    return manifest;
+}
+
 function main() {
     const args = parse_args(process.argv.slice(2));
-    const manifest = JSON.parse(fs.readFileSync(args.manifest, 'utf8'));
+    const manifest = read_manifest(args.manifest);
     ICONS = JSON.parse(fs.readFileSync(args.icons, 'utf8'));
     PALETTE = manifest.palette ?? {};
     check_icon_names(manifest, ICONS);
