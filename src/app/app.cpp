@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/script_host.h"
+#include "app/simulation.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -43,8 +44,6 @@ std::filesystem::path default_data_dir() {
 
 // Modes the command line knows whose screens are not part of this build yet.
 std::string unavailable_mode(const Options& o) {
-    if (o.new_game) return "--new-game";
-    if (o.continue_game) return "--continue";
     if (o.issue_code) return "--issue-code";
     return {};
 }
@@ -64,9 +63,11 @@ struct Session {
     std::unique_ptr<engine::Renderer> renderer;
 };
 
-// The game's first screen, or the gallery.
-void start_first_scene(const Options& options, engine::SceneTree& tree) {
-    if (options.gallery) tree.set_current_scene(game::build_gallery());
+// The game's first screen, the gallery, or the world of the slot the command line names. 0, or the exit status.
+int start_first_scene(const Options& options, engine::Services& services) {
+    if (options.gallery) services.get<engine::SceneTree>().set_current_scene(game::build_gallery());
+    if (options.new_game || options.continue_game) return start_slot_play(options, services, std::cerr);
+    return 0;
 }
 
 int play(const Options& options, const engine::ParsedScript* script, Session& session) {
@@ -90,7 +91,8 @@ int play(const Options& options, const engine::ParsedScript* script, Session& se
         session.renderer->set_before_draw([&gui] { gui.update_layout(); });
         loop.renderer = session.renderer.get();
     }
-    start_first_scene(options, tree);
+    if (const int status = start_first_scene(options, services); status != 0) return status;
+    if (options.sim_seconds) return run_simulation(options, services, std::cout, std::cerr);
     if (script) {
         ScriptHost host(tree, gui, *session.renderer, options.headless ? nullptr : session.window.get(), master,
                         services.get<game::EventBus>());

@@ -1,32 +1,14 @@
 // Runs the real executable the way a player or a script does and checks what it answers.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "support/run_game.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
-GameRun run_game(const std::string& args) {
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + ASCEND_BINARY + " " +
-                                args + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using test_support::GameRun;
+using test_support::run_game;
 
 TEST(App, HelpListsTheModes) {
     const GameRun run = run_game("--help");

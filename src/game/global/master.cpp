@@ -500,10 +500,10 @@ void Master::get_offline_reward() {
                                          std::to_string(static_cast<std::int64_t>(xp)));
 }
 
-void Master::on_close_request() {
+bool Master::on_close_request() {
     set_last_leave_time(time_.get_current_time_resource());
     bus_.save.emit();
-    if (!current_save_slot.empty()) saver_.save(current_save_slot);
+    return !current_save_slot.empty() && saver_.save(current_save_slot);
 }
 
 // --- tower pay-out

@@ -191,8 +191,9 @@ public:
     engine::MapPtr get_player_level_up_info() const;
     void get_offline_reward();
     // The window's close request and the system's back request: everything is written and the current slot
-    // saved at once, so quitting never loses what happened since the last periodic save.
-    void on_close_request();
+    // saved at once, so quitting never loses what happened since the last periodic save. False when the slot
+    // could not be written (or there is no current slot).
+    bool on_close_request();
     // The advertisement service granted a reward.
     void on_ad_rewarded();
     // The tower climb's pay-out by floor and stage level, granted and shown.

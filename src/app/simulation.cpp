@@ -1,0 +1,145 @@
+#include "app/simulation.h"
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/services.h"
+#include "engine/platform/main_loop.h"
+#include "engine/save/slot_database.h"
+#include "engine/scene/scene_tree.h"
+#include "game/global/const.h"
+#include "game/global/event_bus.h"
+#include "game/global/master.h"
+#include "game/global/tessel_saver.h"
+#include "game/items/inventory_item.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* WORLD_SCENE = "Scene/World";
+
+const std::string& slot_text(const game::TesselSaver& saver, int slot) {
+    if (slot == 2) return saver.save_path2();
+    if (slot == 3) return saver.save_path3();
+    return saver.save_path();
+}
+
+// What the run saw happen, counted from the game's own events; the connections end with it.
+struct Tally : engine::Object {
+    std::int64_t kills = 0;
+    std::int64_t deaths = 0;
+    std::int64_t picked_up = 0;
+    std::map<std::string, std::int64_t> by_quality;
+
+    explicit Tally(game::EventBus& bus) {
+        for (std::string_view name : game::Const::Members<game::Const::EQUIPMENT_QUALITY>::names)
+            by_quality[std::string(name)] = 0;
+        bus.enemy_die.connect(*this, [this](double) { ++kills; });
+        bus.player_dead.connect(*this, [this] { ++deaths; });
+        bus.add_item.connect(*this, [this](const game::InventoryItemPtr& item) {
+            if (!item) return;
+            ++picked_up;
+            ++by_quality[std::string(game::Const::name_of(item->quality))];
+        });
+    }
+};
+
+nlohmann::ordered_json map_of_numbers(const engine::MapPtr& map) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    if (!map) return out;
+    for (const auto& [key, value] : *map)
+        out[engine::map_key_text(key)] = value.kind() == engine::VariantKind::INT
+                                             ? nlohmann::ordered_json(value.to_int())
+                                             : nlohmann::ordered_json(value.to_real());
+    return out;
+}
+
+// Chooses the slot and how the world starts in it; an empty text when it may go on, else why not.
+std::string prepare_slot(const Options& options, game::Master& master, game::TesselSaver& saver) {
+    const std::string& slot = slot_text(saver, *options.slot);
+    const engine::SlotStatus status = saver.slot_status(slot);
+    const std::string number = std::to_string(*options.slot);
+    if (status == engine::SlotStatus::DAMAGED) return "存档位 " + number + " 已损坏，未作任何改动";
+    master.current_save_slot = slot;
+    if (options.new_game) {
+        if (status == engine::SlotStatus::OK)
+            return "存档位 " + number + " 已有存档；继续请用 --continue，或换一个空存档位";
+        master.should_load = false;
+        master.set_player_name(*options.new_game);
+    } else {
+        if (status == engine::SlotStatus::MISSING) return "存档位 " + number + " 没有存档；新建请用 --new-game";
+        master.should_load = true;
+    }
+    return {};
+}
+
+}  // namespace
+
+int start_slot_play(const Options& options, engine::Services& services, std::ostream& err) {
+    if (const std::string why = prepare_slot(options, services.get<game::Master>(), services.get<game::TesselSaver>());
+        !why.empty()) {
+        err << "ascend: " << why << "\n";
+        return EXIT_UNUSABLE_SLOT;
+    }
+    if (!services.get<engine::SceneTree>().change_scene(WORLD_SCENE)) {
+        err << "ascend: 无法载入战斗场景 " << WORLD_SCENE << "\n";
+        return EXIT_FAILED;
+    }
+    return 0;
+}
+
+int run_simulation(const Options& options, engine::Services& services, std::ostream& out, std::ostream& err) {
+    auto& master = services.get<game::Master>();
+    auto& saver = services.get<game::TesselSaver>();
+    auto& tree = services.get<engine::SceneTree>();
+    // The world joins at the end of the first frame, so counting from here misses nothing.
+    Tally tally(services.get<game::EventBus>());
+
+    const double seconds = options.sim_seconds.value_or(0.0);
+    const auto frames = static_cast<std::int64_t>(std::llround(seconds / engine::SceneTree::PHYSICS_STEP));
+    const auto wall_start = std::chrono::steady_clock::now();
+    bool interrupted = false;
+    engine::LoopOptions loop{.frames = tree.frame_count() + frames, .on_close_request = [&] {
+                                 interrupted = true;
+                                 tree.quit();
+                             }};
+    engine::run_headless(tree, loop);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+
+    // The same path as closing the window: every owner writes its keys, then the slot is written.
+    const bool saved = master.on_close_request();
+    saver.flush_signals();
+
+    std::int64_t hero_level = master.player_output_data ? master.player_output_data->level() : 0;
+    nlohmann::ordered_json summary;
+    summary["stage_level"] = master.current_level();
+    summary["hero_level"] = hero_level;
+    summary["kills"] = tally.kills;
+    summary["hero_deaths"] = tally.deaths;
+    summary["coins"] = master.coins();
+    summary["moneys"] = map_of_numbers(master.moneys());
+    summary["potions"] = map_of_numbers(master.player_healing_items());
+    summary["items_picked_up"] = tally.picked_up;
+    summary["items_by_quality"] = tally.by_quality;
+    summary["companions_on_field"] = static_cast<std::int64_t>(tree.get_nodes_in_group("Friend").size());
+    summary["game_seconds"] = static_cast<double>(tree.physics_step_count()) * engine::SceneTree::PHYSICS_STEP;
+    summary["wall_seconds"] = wall;
+    summary["saved"] = saved;
+    if (interrupted) summary["interrupted"] = true;
+    out << summary.dump() << "\n";
+    engine::log_info("模拟结束: {}", summary.dump());
+    if (!saved) {
+        err << "ascend: 存档失败，见日志\n";
+        return EXIT_FAILED;
+    }
+    return 0;
+}
+
+}  // namespace app
