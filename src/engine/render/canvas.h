@@ -18,6 +18,9 @@ struct TextureDraw {
     std::optional<Rect2> source;  // part of the picture in its natural units; whole picture when empty
     bool flip_h = false;
     bool flip_v = false;
+    // 0..1: the picture's white silhouette laid over it at this opacity (a hit flash whitens what it hits,
+    // which a multiplying tint cannot).
+    double flash = 0;
 };
 
 // Margins of a stretchable picture: the corners stay, the edges and centre stretch.

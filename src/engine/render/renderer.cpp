@@ -384,6 +384,10 @@ void Renderer::draw_texture(std::string_view path, const Rect2& dest, Color tint
     if (options.flip_h) std::swap(us[0], us[1]);
     if (options.flip_v) std::swap(vs[0], vs[1]);
     draw_textured_grid(picture->texture, xs, ys, us, vs, 1, 1, tint);
+    if (options.flash <= 0 || picture->placeholder) return;
+    if (const Picture* white = textures_.get(path, scale, true); white && white->texture)
+        draw_textured_grid(white->texture, xs, ys, us, vs, 1, 1,
+                           Color{tint.r, tint.g, tint.b, tint.a * std::min(options.flash, 1.0)});
 }
 
 void Renderer::draw_nine_patch(std::string_view path, const Rect2& dest, const NinePatch& m, Color tint) {

@@ -15,7 +15,8 @@ const ClassInfo& Sprite2D::static_class_info() {
                       .property("flip_h", &Sprite2D::is_flipped_h, &Sprite2D::set_flip_h)
                       .property("flip_v", &Sprite2D::is_flipped_v, &Sprite2D::set_flip_v)
                       .property("region_enabled", &Sprite2D::is_region_enabled, &Sprite2D::set_region_enabled)
-                      .property("region_rect", &Sprite2D::get_region_rect, &Sprite2D::set_region_rect));
+                      .property("region_rect", &Sprite2D::get_region_rect, &Sprite2D::set_region_rect)
+                      .property("flash", &Sprite2D::get_flash, &Sprite2D::set_flash));
     return info;
 }
 
@@ -39,6 +40,7 @@ void Sprite2D::draw(Canvas& canvas) {
     if (region_enabled_) options.source = region_rect_;
     options.flip_h = flip_h_;
     options.flip_v = flip_v_;
+    options.flash = flash_;
     canvas.draw_texture(texture_, rect, Color{}, options);
 }
 

@@ -33,6 +33,9 @@ public:
     void set_region_enabled(bool enabled) { region_enabled_ = enabled; }
     const Rect2& get_region_rect() const { return region_rect_; }
     void set_region_rect(const Rect2& rect) { region_rect_ = rect; }
+    // 0..1, how white the picture is drawn (hit flashes key it); the tint still applies.
+    double get_flash() const { return flash_; }
+    void set_flash(double flash) { flash_ = flash; }
 
     // The picture's own size (the placeholder's when it is missing); (0, 0) with no texture or no
     // TextureCache service.
@@ -52,6 +55,7 @@ private:
     bool flip_v_ = false;
     bool region_enabled_ = false;
     Rect2 region_rect_;
+    double flash_ = 0;
 };
 
 }  // namespace engine

@@ -113,30 +113,54 @@ Vec2 TextureCache::natural_size(std::string_view path) {
     return source(path).natural;
 }
 
-const Picture* TextureCache::get(std::string_view path, double scale) {
+const Picture* TextureCache::get(std::string_view path, double scale, bool silhouette) {
     if (path.empty() || !renderer_) return nullptr;
     Source& src = source(path);
     switch (src.kind) {
         case Kind::MISSING:
-            return placeholder();
+            return silhouette ? nullptr : placeholder();
         case Kind::SVG:
-            return svg_raster(std::string(path), src, scale);
+            return svg_raster(std::string(path), src, scale, silhouette);
         case Kind::BITMAP:
-            break;
+            return bitmap(src, silhouette);
     }
-    if (!src.bitmap.texture) {
-        SDL_Texture* t = IMG_LoadTexture(renderer_, src.file.string().c_str());
-        if (!t) {
-            log_error("无法创建图片纹理 {}: {}", src.file.string(), IMG_GetError());
-            return placeholder();
+    return nullptr;
+}
+
+const Picture* TextureCache::bitmap(Source& src, bool silhouette) {
+    Picture& picture = silhouette ? src.bitmap_silhouette : src.bitmap;
+    if (picture.texture) return &picture;
+    SDL_Surface* surface = IMG_Load(src.file.string().c_str());
+    SDL_Texture* t = surface ? make_texture(surface, silhouette) : nullptr;
+    if (!t) {
+        log_error("无法创建图片纹理 {}: {}", src.file.string(), IMG_GetError());
+        return silhouette ? nullptr : placeholder();
+    }
+    picture.texture = t;
+    SDL_QueryTexture(t, nullptr, nullptr, &picture.width, &picture.height);
+    picture.natural = src.natural;
+    return &picture;
+}
+
+SDL_Texture* TextureCache::make_texture(SDL_Surface* surface, bool silhouette) {
+    if (silhouette) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = argb;
+        if (!surface) return nullptr;
+        SDL_LockSurface(surface);
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) row[x] |= 0x00FFFFFFu;
         }
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        src.bitmap.texture = t;
-        SDL_QueryTexture(t, nullptr, nullptr, &src.bitmap.width, &src.bitmap.height);
-        src.bitmap.natural = src.natural;
+        SDL_UnlockSurface(surface);
     }
-    return &src.bitmap;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
 }
 
 const Picture* TextureCache::placeholder() {
@@ -160,9 +184,10 @@ const Picture* TextureCache::placeholder() {
     return &placeholder_;
 }
 
-const Picture* TextureCache::svg_raster(const std::string& path, Source& src, double scale) {
+const Picture* TextureCache::svg_raster(const std::string& path, Source& src, double scale, bool silhouette) {
     const int step = step_index(scale);
-    if (auto it = src.rasters.find(step); it != src.rasters.end()) {
+    auto& rasters = src.rasters_of(silhouette);
+    if (auto it = rasters.find(step); it != rasters.end()) {
         raster_lru_.splice(raster_lru_.begin(), raster_lru_, it->second.lru);
         return &it->second.picture;
     }
@@ -174,38 +199,37 @@ const Picture* TextureCache::svg_raster(const std::string& path, Source& src, do
     SDL_Surface* surface = rasterise_svg(src.svg, w, h);
     if (!surface) {
         log_error("无法栅格化图片 {} ({}x{}): {}", src.file.string(), w, h, IMG_GetError());
-        return placeholder();
+        return silhouette ? nullptr : placeholder();
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     Raster raster;
     raster.picture.width = surface->w;
     raster.picture.height = surface->h;
-    SDL_FreeSurface(surface);
+    SDL_Texture* t = make_texture(surface, silhouette);
     if (!t) {
         log_error("无法创建图片纹理 {}: {}", src.file.string(), SDL_GetError());
-        return placeholder();
+        return silhouette ? nullptr : placeholder();
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     raster.picture.texture = t;
     raster.picture.natural = src.natural;
-    raster_lru_.emplace_front(path, step);
+    const RasterKey key{path, step, silhouette};
+    raster_lru_.push_front(key);
     raster.lru = raster_lru_.begin();
     raster_bytes_ += bytes_of(raster.picture);
-    const Picture* made = &src.rasters.emplace(step, raster).first->second.picture;
-    trim_rasters(path, step);
+    const Picture* made = &rasters.emplace(step, raster).first->second.picture;
+    trim_rasters(key);
     return made;
 }
 
-void TextureCache::trim_rasters(const std::string& keep_path, int keep_step) {
+void TextureCache::trim_rasters(const RasterKey& keep) {
     while (raster_bytes_ > max_raster_bytes_ && !raster_lru_.empty()) {
-        const auto [path, step] = raster_lru_.back();
-        if (path == keep_path && step == keep_step) break;  // the newest alone is over budget: keep it
-        Source& src = sources_.find(path)->second;
-        auto it = src.rasters.find(step);
+        const RasterKey oldest = raster_lru_.back();
+        // The newest alone is over budget: keep it.
+        if (oldest.path == keep.path && oldest.step == keep.step && oldest.silhouette == keep.silhouette) break;
+        auto& rasters = sources_.find(oldest.path)->second.rasters_of(oldest.silhouette);
+        auto it = rasters.find(oldest.step);
         raster_bytes_ -= bytes_of(it->second.picture);
         destroy(it->second.picture);
-        src.rasters.erase(it);
+        rasters.erase(it);
         raster_lru_.pop_back();
     }
 }
@@ -218,8 +242,11 @@ void TextureCache::destroy(Picture& picture) {
 void TextureCache::clear() {
     for (auto& [path, src] : sources_) {
         destroy(src.bitmap);
-        for (auto& [step, raster] : src.rasters) destroy(raster.picture);
-        src.rasters.clear();
+        destroy(src.bitmap_silhouette);
+        for (auto* rasters : {&src.rasters, &src.silhouettes}) {
+            for (auto& [step, raster] : *rasters) destroy(raster.picture);
+            rasters->clear();
+        }
     }
     raster_lru_.clear();
     raster_bytes_ = 0;
@@ -228,7 +255,9 @@ void TextureCache::clear() {
 
 std::size_t TextureCache::texture_count() const {
     std::size_t n = placeholder_.texture ? 1 : 0;
-    for (const auto& [path, src] : sources_) n += (src.bitmap.texture ? 1 : 0) + src.rasters.size();
+    for (const auto& [path, src] : sources_)
+        n += (src.bitmap.texture ? 1 : 0) + (src.bitmap_silhouette.texture ? 1 : 0) + src.rasters.size() +
+             src.silhouettes.size();
     return n;
 }
 

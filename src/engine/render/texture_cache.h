@@ -18,6 +18,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -54,8 +55,9 @@ public:
 
     // The picture for drawing at `scale` output pixels per natural pixel: SVGs are rasterised for that scale
     // (rounded up to the next size step), other pictures have one texture. nullptr for an empty path or without
-    // a renderer. Valid until the next call.
-    const Picture* get(std::string_view path, double scale = 1);
+    // a renderer. Valid until the next call. `silhouette` gives the same picture in plain white with its own
+    // alpha (hit flashes lay it over the picture); a missing picture has none.
+    const Picture* get(std::string_view path, double scale = 1, bool silhouette = false);
 
     // Forgets every texture (the warnings already given stay given).
     void clear();
@@ -67,9 +69,14 @@ public:
 
 private:
     enum class Kind { BITMAP, SVG, MISSING };
+    struct RasterKey {
+        std::string path;
+        int step = 0;
+        bool silhouette = false;
+    };
     struct Raster {
         Picture picture;
-        std::list<std::pair<std::string, int>>::iterator lru;
+        std::list<RasterKey>::iterator lru;
     };
     struct Source {
         Kind kind = Kind::MISSING;
@@ -77,7 +84,10 @@ private:
         Vec2 natural;
         std::string svg;                // the SVG's text, kept for rasterising at new sizes
         Picture bitmap;                 // BITMAP: its one texture (made on first draw)
+        Picture bitmap_silhouette;      // BITMAP: its white form, made on the first flash
         std::map<int, Raster> rasters;  // SVG: by size step
+        std::map<int, Raster> silhouettes;
+        std::map<int, Raster>& rasters_of(bool silhouette) { return silhouette ? silhouettes : rasters; }
     };
     struct StringHash {
         using is_transparent = void;
@@ -86,15 +96,18 @@ private:
 
     Source& source(std::string_view path);
     const Picture* placeholder();
-    const Picture* svg_raster(const std::string& path, Source& src, double scale);
-    void trim_rasters(const std::string& keep_path, int keep_step);
+    const Picture* svg_raster(const std::string& path, Source& src, double scale, bool silhouette);
+    const Picture* bitmap(Source& src, bool silhouette);
+    // A texture from the surface (freed here), whitened first for a silhouette; nullptr when SDL refuses.
+    SDL_Texture* make_texture(SDL_Surface* surface, bool silhouette);
+    void trim_rasters(const RasterKey& keep);
     void destroy(Picture& picture);
 
     SDL_Renderer* renderer_;
     std::filesystem::path root_;
     std::size_t max_raster_bytes_;
     std::unordered_map<std::string, Source, StringHash, std::equal_to<>> sources_;
-    std::list<std::pair<std::string, int>> raster_lru_;  // most recent first
+    std::list<RasterKey> raster_lru_;  // most recent first
     std::size_t raster_bytes_ = 0;
     Picture placeholder_;
     std::unordered_set<std::string> warned_;

@@ -145,6 +145,34 @@ TEST_F(RendererTest, SvgPicturesAreRasterisedForTheirDrawnSizeAndFlip) {
     EXPECT_EQ(p->width, 128);
 }
 
+TEST_F(RendererTest, AFlashWhitensThePictureOnlyWhereItIsOpaque) {
+    // A red square in the left half of a transparent picture.
+    write_file(dir / "Assets/Dot.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32">)"
+               R"(<rect x="0" y="0" width="32" height="32" fill="#FF0000"/></svg>)");
+    SurfaceTarget target(540, 960);
+    engine::Renderer r(target.renderer(), fonts, textures);
+    struct Case {
+        double flash;
+        Uint32 inside;
+    };
+    for (const Case c : {Case{0, RED}, Case{1, 0xFFFFFF}}) {
+        r.begin_frame();
+        engine::TextureDraw options;
+        options.flash = c.flash;
+        r.draw_texture("Assets/Dot.png", {0, 0, 256, 128}, Color{}, options);
+        EXPECT_EQ(target.rgb(10, 30), c.inside) << c.flash;
+        EXPECT_EQ(target.rgb(118, 30), BACKGROUND) << "the transparent part stays transparent";
+    }
+    // Half a flash lands half-way between the picture and white.
+    r.begin_frame();
+    engine::TextureDraw half;
+    half.flash = 0.5;
+    r.draw_texture("Assets/Dot.png", {0, 0, 256, 128}, Color{}, half);
+    const Uint32 green = (target.rgb(10, 30) >> 8) & 0xFF;
+    EXPECT_NEAR(static_cast<int>(green), 128, 3);
+}
+
 TEST_F(RendererTest, TextLandsInsideItsBox) {
     SurfaceTarget target(540, 960);
     engine::Renderer r(target.renderer(), fonts, textures);
