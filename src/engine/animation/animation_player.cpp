@@ -1,5 +1,7 @@
 #include "engine/animation/animation_player.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,10 +39,14 @@ const ClassInfo& AnimationPlayer::static_class_info() {
 // --- clips
 
 void AnimationPlayer::add_animation(const std::string& name, Animation clip) {
+    add_shared_animation(name, std::make_shared<const Animation>(std::move(clip)));
+}
+
+void AnimationPlayer::add_shared_animation(const std::string& name, std::shared_ptr<const Animation> clip) {
     clips_[name] = std::move(clip);
     if (name == current_) {
         const double position = position_;
-        bind(name, clips_[name]);
+        bind(name, *clips_[name]);
         position_ = std::clamp(position, 0.0, playing_clip_.length);
     }
 }
@@ -53,7 +59,7 @@ void AnimationPlayer::remove_animation(const std::string& name) {
 
 const Animation* AnimationPlayer::get_animation(const std::string& name) const {
     const auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+    return it == clips_.end() ? nullptr : it->second.get();
 }
 
 std::vector<std::string> AnimationPlayer::get_animation_list() const {
@@ -64,21 +70,42 @@ std::vector<std::string> AnimationPlayer::get_animation_list() const {
 
 MapPtr AnimationPlayer::get_animations() const {
     MapPtr map = make_map();
-    for (const auto& [name, clip] : clips_) map->set(name, clip.to_variant());
+    for (const auto& [name, clip] : clips_) map->set(name, clip->to_variant());
     return map;
 }
 
-void AnimationPlayer::set_animations(MapPtr clips) {
-    if (!clips) return;
-    for (const auto& [key, value] : *clips) {
-        const std::string name = map_key_text(key);
+namespace {
+
+// The clips of one animations map, read once: scene files hand every instance the same map, and a character
+// prefab placed hundreds of times would otherwise parse the same clips each time.
+struct ParsedClips {
+    MapPtr source;  // held so that its address names it for as long as the entry lives
+    std::vector<std::pair<std::string, std::shared_ptr<const Animation>>> clips;
+    std::vector<std::pair<std::string, std::string>> errors;  // clip name, why it cannot be read
+};
+
+const ParsedClips& parsed_clips(const MapPtr& map) {
+    static std::unordered_map<const Map*, ParsedClips> cache;
+    if (auto it = cache.find(map.get()); it != cache.end()) return it->second;
+    ParsedClips parsed{map, {}, {}};
+    for (const auto& [key, value] : *map) {
         Animation clip;
         std::string error;
         if (Animation::from_variant(value, clip, error))
-            add_animation(name, std::move(clip));
+            parsed.clips.emplace_back(map_key_text(key), std::make_shared<const Animation>(std::move(clip)));
         else
-            log_warn("{} 的动画 \"{}\" 无法读取: {}, 已跳过", get_name(), name, error);
+            parsed.errors.emplace_back(map_key_text(key), error);
     }
+    return cache.emplace(map.get(), std::move(parsed)).first->second;
+}
+
+}  // namespace
+
+void AnimationPlayer::set_animations(MapPtr clips) {
+    if (!clips) return;
+    const ParsedClips& parsed = parsed_clips(clips);
+    for (const auto& [name, clip] : parsed.clips) add_shared_animation(name, clip);
+    for (const auto& [name, error] : parsed.errors) log_warn("{} 的动画 \"{}\" 无法读取: {}, 已跳过", get_name(), name, error);
 }
 
 MapPtr AnimationPlayer::get_loop_overrides() const {
@@ -134,7 +161,7 @@ void AnimationPlayer::play(const std::string& name, double custom_blend, double 
         playing_ = true;
         return;
     }
-    bind(wanted, it->second);
+    bind(wanted, *it->second);
     position_ = from_end ? playing_clip_.length : 0;
     blend_time_ = custom_blend < 0 ? default_blend_time_ : custom_blend;
     blend_elapsed_ = 0;
@@ -164,7 +191,7 @@ void AnimationPlayer::seek(double seconds, bool update) {
             log_warn("{} 没有可定位的动画", get_name());
             return;
         }
-        bind(assigned_, clips_[assigned_]);  // paused at the new position
+        bind(assigned_, *clips_[assigned_]);  // paused at the new position
     }
     position_ = std::clamp(seconds, 0.0, playing_clip_.length);
     include_position_ = true;

@@ -122,7 +122,10 @@ private:
     // `include_from`. False when a call destroyed this player.
     bool fire_calls(double from, double to, bool include_from);
 
-    std::map<std::string, Animation> clips_;
+    void add_shared_animation(const std::string& name, std::shared_ptr<const Animation> clip);
+
+    // Shared: every player made from one scene file holds the same parsed clips.
+    std::map<std::string, std::shared_ptr<const Animation>> clips_;
     std::map<std::string, bool> loop_overrides_;
 
     std::string current_;

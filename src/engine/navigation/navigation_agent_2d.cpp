@@ -58,8 +58,9 @@ void NavigationAgent2D::update() {
     if (r) r->get_graph();  // bakes first when the shapes or the region's place changed
     if (needs_plan(position, r)) {
         plan(position, r);
-    } else if (target_position_ != path_.back()) {
-        // A small move of a reachable target: the last leg follows it while it stays clear.
+    } else if (target_position_ != path_.back() && path_.size() >= 2) {
+        // A small move of a reachable target: the last leg follows it while it stays clear. (A path of one
+        // point stands still: nothing was reachable from here.)
         const Vec2 leg_start = path_[path_.size() - 2];
         if (reaches_target_ && (!r || r->get_graph().is_segment_clear(leg_start, target_position_)))
             path_.back() = target_position_;

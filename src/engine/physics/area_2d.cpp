@@ -14,6 +14,18 @@ const ClassInfo& Area2D::static_class_info() {
     return info;
 }
 
+void Area2D::set_monitoring(bool monitoring) {
+    if (monitoring == monitoring_) return;
+    monitoring_ = monitoring;
+    layout_changed();
+}
+
+void Area2D::set_monitorable(bool monitorable) {
+    if (monitorable == monitorable_) return;
+    monitorable_ = monitorable;
+    layout_changed();
+}
+
 std::vector<PhysicsBody2D*> Area2D::get_overlapping_bodies() const {
     std::vector<PhysicsBody2D*> out;
     for (CollisionObject2D* o : overlaps_)

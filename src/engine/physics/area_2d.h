@@ -24,10 +24,10 @@ public:
 
     // Off: it detects nothing; what it overlapped is reported as exited at the next step.
     bool is_monitoring() const { return monitoring_; }
-    void set_monitoring(bool monitoring) { monitoring_ = monitoring; }
+    void set_monitoring(bool monitoring);
     // Off: other areas do not detect this one.
     bool is_monitorable() const { return monitorable_; }
-    void set_monitorable(bool monitorable) { monitorable_ = monitorable; }
+    void set_monitorable(bool monitorable);
 
     // As of the last physics step, in the order the objects joined the world.
     std::vector<PhysicsBody2D*> get_overlapping_bodies() const;

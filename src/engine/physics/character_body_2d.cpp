@@ -41,7 +41,7 @@ bool CharacterBody2D::move_and_slide() {
     }
     last_normal_ = {0, 0};
     Vec2 motion = velocity_ * SceneTree::PHYSICS_STEP;
-    const Transform2D& xf = place(world->next_pass());
+    const Transform2D xf = get_global_transform();
     const Vec2 start = xf.origin;
 
     own_.clear();
@@ -63,10 +63,8 @@ bool CharacterBody2D::move_and_slide() {
         PlacedShape path;
         path.position = start + motion * 0.5;
         path.box = {reach.x + std::abs(motion.x) / 2, reach.y + std::abs(motion.y) / 2};
-        for (const auto& solid : world->solid_shapes()) {
-            if (solid.owner == this || !(solid.owner->get_collision_layer() & get_collision_mask())) continue;
-            if (boxes_meet(path, solid.shape)) near_.push_back(&solid.shape);
-        }
+        for (const auto& solid : world->solid_shapes(get_collision_mask()))
+            if (solid.owner != this && boxes_meet(path, solid.shape)) near_.push_back(&solid.shape);
     }
 
     Vec2 position = start;

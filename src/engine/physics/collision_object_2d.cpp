@@ -33,19 +33,41 @@ bool CollisionObject2D::get_collision_layer_value(int layer) const {
     return valid_layer(layer) && (layer_ >> (layer - 1) & 1u);
 }
 void CollisionObject2D::set_collision_layer_value(int layer, bool on) {
-    if (valid_layer(layer)) layer_ = with_bit(layer_, layer, on);
+    if (valid_layer(layer)) set_collision_layer(with_bit(layer_, layer, on));
 }
 bool CollisionObject2D::get_collision_mask_value(int layer) const {
     return valid_layer(layer) && (mask_ >> (layer - 1) & 1u);
 }
 void CollisionObject2D::set_collision_mask_value(int layer, bool on) {
-    if (valid_layer(layer)) mask_ = with_bit(mask_, layer, on);
+    if (valid_layer(layer)) set_collision_mask(with_bit(mask_, layer, on));
+}
+
+void CollisionObject2D::set_collision_layer(std::uint32_t bits) {
+    if (bits == layer_) return;
+    layer_ = bits;
+    layout_changed();
+}
+
+void CollisionObject2D::set_collision_mask(std::uint32_t bits) {
+    if (bits == mask_) return;
+    mask_ = bits;
+    layout_changed();
+}
+
+CollisionObject2D::~CollisionObject2D() {
+    // Shapes still joined (a tree torn down without exits) must not call back into a half-destroyed owner.
+    for (CollisionShape2D* s : shapes_) s->owner_object_ = nullptr;
+}
+
+void CollisionObject2D::layout_changed() {
+    if (PhysicsWorld2D* world = world_.get()) world->layout_changed();
+}
+
+void CollisionObject2D::global_transform_changed() {
+    if (PhysicsWorld2D* world = world_.get()) world->object_moved(*this);
 }
 
 void CollisionObject2D::engine_enter_tree() {
-    ancestors_.clear();
-    for (Node* p = get_parent(); p; p = p->get_parent())
-        if (auto* n = dynamic_cast<Node2D*>(p)) ancestors_.push_back({n, dynamic_cast<CollisionObject2D*>(n)});
     PhysicsWorld2D& world = PhysicsWorld2D::of(*get_tree());
     world_ = WeakRef<PhysicsWorld2D>(&world);
     world.add_object(this);
@@ -54,50 +76,22 @@ void CollisionObject2D::engine_enter_tree() {
 void CollisionObject2D::engine_exit_tree() {
     if (PhysicsWorld2D* world = world_.get()) world->remove_object(this);
     world_.reset();
-    ancestors_.clear();
 }
 
 void CollisionObject2D::add_shape(CollisionShape2D* shape) {
     shapes_.push_back(shape);
+    layout_changed();
     shape_changed();
 }
 
 void CollisionObject2D::remove_shape(CollisionShape2D* shape) {
     std::erase(shapes_, shape);
+    layout_changed();
     shape_changed();
 }
 
 void CollisionObject2D::shape_changed() {
-    if (PhysicsWorld2D* world = world_.get()) world->shapes_changed();
-}
-
-Transform2D local_transform_of(const Node2D& node) {
-    const Vec2 scale = node.get_scale();
-    if (node.get_rotation() == 0 && scale.x == 1 && scale.y == 1)
-        return Transform2D{{1, 0}, {0, 1}, node.get_position()};
-    return node.get_transform();
-}
-
-const Transform2D& CollisionObject2D::place(std::uint64_t pass) {
-    if (placed_pass_ == pass) return placed_;
-    // Climb while the global transform is still unknown: stop at a top-level node, at the last Node2D, or
-    // below a collision-object ancestor (placed first); then compose back down.
-    Transform2D above{};
-    std::size_t climbed = 0;
-    const Node2D* node = this;
-    while (!node->is_top_level() && climbed < ancestors_.size()) {
-        const Ancestor& parent = ancestors_[climbed];
-        if (parent.object) {  // placed once per pass, for all the areas it carries
-            above = parent.object->place(pass);
-            break;
-        }
-        node = parent.node;
-        ++climbed;
-    }
-    for (std::size_t i = climbed; i-- > 0;) above = above * local_transform_of(*ancestors_[i].node);
-    placed_ = above * local_transform_of(*this);
-    placed_pass_ = pass;
-    return placed_;
+    if (PhysicsWorld2D* world = world_.get()) world->shapes_changed(*this);
 }
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/node2d.h"
-#include "engine/scene/transform2d.h"
 
 namespace engine {
 
@@ -24,6 +23,7 @@ public:
     explicit CollisionObject2D(Kind kind) : kind_(kind) {}
     // Only the by-name properties' defaults use a bare object.
     CollisionObject2D() : CollisionObject2D(Kind::STATIC_BODY) {}
+    ~CollisionObject2D() override;
 
     static const ClassInfo& static_class_info();
     const ClassInfo& class_info() const override { return static_class_info(); }
@@ -33,9 +33,9 @@ public:
 
     // The layers this object sits on, and the layers it detects (areas) or collides with (bodies).
     std::uint32_t get_collision_layer() const { return layer_; }
-    void set_collision_layer(std::uint32_t bits) { layer_ = bits; }
+    void set_collision_layer(std::uint32_t bits);
     std::uint32_t get_collision_mask() const { return mask_; }
-    void set_collision_mask(std::uint32_t bits) { mask_ = bits; }
+    void set_collision_mask(std::uint32_t bits);
     // One layer by its number (1 to 32); other numbers are refused with a log line.
     bool get_collision_layer_value(int layer) const;
     void set_collision_layer_value(int layer, bool on);
@@ -51,9 +51,9 @@ public:
 protected:
     void engine_enter_tree() override;
     void engine_exit_tree() override;
-    // The global transform, computed once per world pass; it reuses the nearest collision-object ancestor's
-    // (an area on a character body) and skips trigonometry for unrotated nodes.
-    const Transform2D& place(std::uint64_t pass);
+    void global_transform_changed() override;
+    // Layers, mask or monitoring changed: the world lays its objects out anew.
+    void layout_changed();
 
 private:
     friend class CollisionShape2D;
@@ -61,7 +61,7 @@ private:
 
     void add_shape(CollisionShape2D* shape);
     void remove_shape(CollisionShape2D* shape);
-    // A shape of this object switched or changed size: the bodies' shapes are placed again.
+    // A shape of this object switched, moved or changed size: it is placed again.
     void shape_changed();
 
     Kind kind_;
@@ -73,17 +73,6 @@ private:
     WeakRef<PhysicsWorld2D> world_;
     std::uint64_t serial_ = 0;  // registration order: the world sorts overlaps by it
     std::size_t slot_ = 0;      // index in the world's list of objects
-    struct Ancestor {
-        Node2D* node;
-        CollisionObject2D* object;  // the same node when it is a collision object
-    };
-    std::vector<Ancestor> ancestors_;  // Node2D ancestors, nearest first; stable while inside the tree
-    Transform2D placed_;
-    std::uint64_t placed_pass_ = 0;
-    std::uint64_t found_mark_ = 0;  // the last detector that found it, so each pair counts once
 };
-
-// The transform of a node relative to its parent, without trigonometry when it is neither rotated nor scaled.
-Transform2D local_transform_of(const Node2D& node);
 
 }  // namespace engine

@@ -92,6 +92,10 @@ void CollisionShape2D::set_shape_kind(ShapeKind kind) {
     changed();
 }
 
+void CollisionShape2D::global_transform_changed() {
+    if (owner_object_) owner_object_->global_transform_changed();
+}
+
 void CollisionShape2D::changed() {
     if (owner_object_) owner_object_->shape_changed();
 }
@@ -111,7 +115,7 @@ PlacedShape CollisionShape2D::placed_at(const Transform2D& global) const {
 PlacedShape CollisionShape2D::placed_under(const Transform2D& parent_global) const {
     // A circle needs only its centre, which saves composing rotations.
     if (kind_ == ShapeKind::CIRCLE) return make_circle(parent_global.xform(get_position()), radius_);
-    return placed_at(parent_global * local_transform_of(*this));
+    return placed_at(parent_global * get_transform());
 }
 
 void CollisionShape2D::draw(Canvas& canvas) {

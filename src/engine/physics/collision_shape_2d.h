@@ -52,8 +52,12 @@ public:
 protected:
     void engine_enter_tree() override;
     void engine_exit_tree() override;
+    // Moved: the owner places it again.
+    void global_transform_changed() override;
 
 private:
+    friend class CollisionObject2D;
+
     void changed();
 
     ShapeKind kind_ = ShapeKind::CIRCLE;

@@ -1,7 +1,8 @@
 #include "engine/physics/physics_world_2d.h"
 
 #include <algorithm>
-#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_object_2d.h"
@@ -10,18 +11,6 @@
 #include "engine/scene/scene_tree.h"
 
 namespace engine {
-
-namespace {
-
-template <class F>
-void for_each_layer(std::uint32_t bits, F&& f) {
-    while (bits) {
-        f(std::countr_zero(bits));
-        bits &= bits - 1;
-    }
-}
-
-}  // namespace
 
 const ClassInfo& PhysicsWorld2D::static_class_info() {
     static const ClassInfo info("PhysicsWorld2D", &Node::static_class_info());
@@ -48,10 +37,10 @@ void PhysicsWorld2D::engine_exit_tree() { get_tree()->physics_frame.disconnect(*
 void PhysicsWorld2D::add_object(CollisionObject2D* object) {
     object->serial_ = ++next_serial_;
     object->slot_ = objects_.size();
-    object->placed_pass_ = 0;
     objects_.push_back(object);
     ++object_count_;
-    solids_dirty_ = true;
+    layout_dirty_ = true;
+    solids_stale_ = true;
 }
 
 void PhysicsWorld2D::remove_object(CollisionObject2D* object) {
@@ -59,7 +48,8 @@ void PhysicsWorld2D::remove_object(CollisionObject2D* object) {
     objects_[object->slot_] = nullptr;
     has_holes_ = true;
     --object_count_;
-    solids_dirty_ = true;
+    layout_dirty_ = true;
+    solids_stale_ = true;
     // Forgotten at once: no report will name it again.
     for (CollisionObject2D* o : objects_) {
         if (!o || o->is_body()) continue;
@@ -70,65 +60,143 @@ void PhysicsWorld2D::remove_object(CollisionObject2D* object) {
     if (!object->is_body()) static_cast<Area2D*>(object)->overlaps_.clear();
 }
 
+void PhysicsWorld2D::object_moved(const CollisionObject2D& object) {
+    // Objects that joined since the last layout are placed with it.
+    if (object.slot_ < moved_.size() && objects_[object.slot_] == &object) moved_[object.slot_] = 1;
+}
+
+void PhysicsWorld2D::shapes_changed(const CollisionObject2D& object) {
+    object_moved(object);
+    solids_stale_ = true;
+}
+
 void PhysicsWorld2D::compact() {
     if (!has_holes_) return;
     std::erase(objects_, nullptr);
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     has_holes_ = false;
+    layout_dirty_ = true;
 }
 
-// --- the overlap pass
+// --- placing
 
-void PhysicsWorld2D::place_proxies() {
-    const std::uint64_t pass = next_pass();
+void PhysicsWorld2D::refresh() {
+    compact();
+    if (layout_dirty_) {
+        lay_out();
+        return;
+    }
+    for (std::uint32_t slot = 0; slot < moved_.size(); ++slot) {
+        if (!moved_[slot] && false) continue;
+        moved_[slot] = 0;
+        place(slot);
+    }
+}
+
+void PhysicsWorld2D::lay_out() {
     proxies_.clear();
     bounds_.clear();
-    for (auto& bucket : by_layer_) bucket.clear();
+    detectable_.clear();
+    candidates_.clear();
     ranges_.assign(objects_.size(), ProxyRange{});
+    moved_.assign(objects_.size(), 0);
     marks_.assign(objects_.size(), 0);
-    for (std::size_t slot = 0; slot < objects_.size(); ++slot) {
+    for (std::uint32_t slot = 0; slot < objects_.size(); ++slot) {
         CollisionObject2D* o = objects_[slot];
         const bool is_area = !o->is_body();
         const bool detected = o->layer_ != 0 && (!is_area || static_cast<Area2D*>(o)->monitorable_);
         const bool detecting = is_area && static_cast<Area2D*>(o)->monitoring_ && o->mask_ != 0;
         if (!detected && !detecting) continue;
-        const Transform2D& xf = o->place(pass);
         ProxyRange& range = ranges_[slot];
         range.first = static_cast<std::uint32_t>(proxies_.size());
-        for (const CollisionShape2D* s : o->shapes_) {
-            if (s->is_disabled()) continue;
-            const auto index = static_cast<std::uint32_t>(proxies_.size());
-            const Proxy& p = proxies_.emplace_back(Proxy{o, s->placed_under(xf)});
-            bounds_.push_back(ProxyBounds{p.shape.position.x, p.shape.position.y, p.shape.bound,
-                                          static_cast<std::uint32_t>(slot), p.shape.kind == ShapeKind::CIRCLE});
-            if (detected) for_each_layer(o->layer_, [&](int bit) { by_layer_[bit].push_back(index); });
+        range.count = static_cast<std::uint32_t>(o->shapes_.size());
+        for (std::uint32_t k = 0; k < range.count; ++k) {
+            if (detected) detectable_.push_back(range.first + k);
+            proxies_.push_back(Proxy{o, {}});
+            bounds_.push_back(ProxyBounds{0, 0, 0, slot, false, false});
         }
-        range.count = static_cast<std::uint32_t>(proxies_.size()) - range.first;
+        place(slot);
+    }
+    layout_dirty_ = false;
+}
+
+void PhysicsWorld2D::place(std::uint32_t slot) {
+    const ProxyRange range = ranges_[slot];
+    if (range.count == 0) return;
+    CollisionObject2D* o = objects_[slot];
+    const Transform2D xf = o->get_global_transform();
+    for (std::uint32_t k = 0; k < range.count; ++k) {
+        const CollisionShape2D* s = o->shapes_[k];
+        PlacedShape& shape = proxies_[range.first + k].shape;
+        shape = s->placed_under(xf);
+        bounds_[range.first + k] = ProxyBounds{
+            shape.position.x, shape.position.y, shape.bound, slot, shape.kind == ShapeKind::CIRCLE, !s->is_disabled()};
+    }
+}
+
+// --- the overlap pass
+
+PhysicsWorld2D::Candidates& PhysicsWorld2D::candidates(std::uint32_t mask) {
+    for (Candidates& c : candidates_)
+        if (c.mask == mask) return c;
+    Candidates& c = candidates_.emplace_back(Candidates{mask, {}, 0});
+    for (std::uint32_t proxy : detectable_) {
+        if (!(proxies_[proxy].owner->layer_ & mask)) continue;
+        const ProxyBounds& b = bounds_[proxy];
+        c.sorted.push_back(Candidate{b.x, b.y, b.bound, b.slot, proxy, b.circle, b.enabled});
+        if (b.enabled) c.widest = std::max(c.widest, b.bound);
+    }
+    std::sort(c.sorted.begin(), c.sorted.end(), [](const Candidate& a, const Candidate& b) { return a.x < b.x; });
+    return c;
+}
+
+void PhysicsWorld2D::sort_candidates() {
+    // Things move little between steps, so last step's order is nearly right: insertion sort.
+    for (Candidates& c : candidates_) {
+        c.widest = 0;
+        for (Candidate& e : c.sorted) {
+            const ProxyBounds& b = bounds_[e.proxy];
+            e = Candidate{b.x, b.y, b.bound, b.slot, e.proxy, b.circle, b.enabled};
+            if (b.enabled) c.widest = std::max(c.widest, b.bound);
+        }
+        for (std::size_t i = 1; i < c.sorted.size(); ++i) {
+            const Candidate e = c.sorted[i];
+            std::size_t j = i;
+            for (; j > 0 && e.x < c.sorted[j - 1].x; --j) c.sorted[j] = c.sorted[j - 1];
+            c.sorted[j] = e;
+        }
     }
 }
 
 void PhysicsWorld2D::detect(Area2D& area, std::uint32_t slot) {
     found_.clear();
-    if (!area.monitoring_) return;
-    found_slots_.clear();
+    if (!area.monitoring_ || area.mask_ == 0) return;
+    const ProxyRange own = ranges_[slot];
+    const Candidates& c = candidates(area.mask_);
     const std::uint64_t mark = ++detector_mark_;
-    const ProxyRange& own = ranges_[slot];
+    found_slots_.clear();
     for (std::uint32_t i = own.first; i < own.first + own.count; ++i) {
         const ProxyBounds mine = bounds_[i];
-        for_each_layer(area.mask_, [&](int bit) {
-            for (std::uint32_t index : by_layer_[bit]) {
-                const ProxyBounds& other = bounds_[index];
-                if (other.slot == slot || marks_[other.slot] == mark) continue;
-                const double dx = mine.x - other.x;
-                const double dy = mine.y - other.y;
-                const double reach = mine.bound + other.bound;
-                if (dx * dx + dy * dy > reach * reach) continue;
-                if (!(mine.circle && other.circle) && !shapes_overlap(proxies_[i].shape, proxies_[index].shape))
-                    continue;
-                marks_[other.slot] = mark;
-                found_slots_.push_back(other.slot);
-            }
-        });
+        if (!mine.enabled) continue;
+        // Only candidates across our width (and the widest of theirs) can touch; the slack covers rounding.
+        const double half = mine.bound + c.widest;
+        const double slack = 1e-9 * (std::abs(mine.x) + half) + 1e-9;
+        const double from = mine.x - half - slack;
+        const double to = mine.x + half + slack;
+        auto it = std::lower_bound(c.sorted.begin(), c.sorted.end(), from,
+                                   [](const Candidate& e, double x) { return e.x < x; });
+        for (; it != c.sorted.end() && it->x <= to; ++it) {
+            const Candidate& other = *it;
+            if (!other.enabled || other.slot == slot || marks_[other.slot] == mark) continue;
+            const double dx = mine.x - other.x;
+            const double dy = mine.y - other.y;
+            const double reach = mine.bound + other.bound;
+            if (dx * dx + dy * dy > reach * reach) continue;
+            if (!(mine.circle && other.circle) && !shapes_overlap(proxies_[i].shape, proxies_[other.proxy].shape))
+                continue;
+            marks_[other.slot] = mark;
+            found_slots_.push_back(other.slot);
+        }
     }
     // Slots follow the joining order, as the serials do.
     std::sort(found_slots_.begin(), found_slots_.end());
@@ -137,6 +205,7 @@ void PhysicsWorld2D::detect(Area2D& area, std::uint32_t slot) {
 
 void PhysicsWorld2D::diff(Area2D& area) {
     const auto& old = area.overlaps_;
+    if (old == found_) return;  // the usual case: nothing entered or left
     // Exits first, then entries, each in joining order.
     for (std::size_t i = 0, j = 0; i < old.size(); ++i) {
         while (j < found_.size() && found_[j]->serial_ < old[i]->serial_) ++j;
@@ -152,8 +221,8 @@ void PhysicsWorld2D::diff(Area2D& area) {
 }
 
 void PhysicsWorld2D::flush_overlaps() {
-    compact();
-    place_proxies();
+    refresh();
+    sort_candidates();
     reports_.clear();
     for (std::size_t slot = 0; slot < objects_.size(); ++slot) {
         CollisionObject2D* o = objects_[slot];
@@ -190,21 +259,28 @@ void PhysicsWorld2D::emit_reports() {
 
 // --- sliding support
 
-const std::vector<PhysicsWorld2D::SolidShape>& PhysicsWorld2D::solid_shapes() {
+const std::vector<PhysicsWorld2D::SolidShape>& PhysicsWorld2D::solid_shapes(std::uint32_t mask) {
     const std::int64_t step = get_tree() ? get_tree()->physics_step_count() : -1;
-    if (!solids_dirty_ && step == solids_step_) return solids_;
-    compact();
-    const std::uint64_t pass = next_pass();
-    solids_.clear();
-    for (CollisionObject2D* o : objects_) {
-        if (!o->is_body() || o->layer_ == 0) continue;
-        const Transform2D& xf = o->place(pass);
-        for (const CollisionShape2D* s : o->shapes_)
-            if (!s->is_disabled()) solids_.push_back(SolidShape{o, s->placed_under(xf)});
+    if (solids_stale_ || step != solids_step_) {
+        refresh();
+        for (Solids& s : solids_) s.built = false;
+        solids_step_ = step;
+        solids_stale_ = false;
     }
-    solids_step_ = step;
-    solids_dirty_ = false;
-    return solids_;
+    auto it = std::find_if(solids_.begin(), solids_.end(), [&](const Solids& s) { return s.mask == mask; });
+    if (it == solids_.end()) it = solids_.insert(solids_.end(), Solids{mask, {}, false});
+    if (!it->built) {
+        it->shapes.clear();
+        for (std::uint32_t slot = 0; slot < objects_.size(); ++slot) {
+            CollisionObject2D* o = objects_[slot];
+            if (!o->is_body() || !(o->layer_ & mask)) continue;
+            const ProxyRange range = ranges_[slot];
+            for (std::uint32_t k = range.first; k < range.first + range.count; ++k)
+                if (bounds_[k].enabled) it->shapes.push_back(SolidShape{o, proxies_[k].shape});
+        }
+        it->built = true;
+    }
+    return it->shapes;
 }
 
 }  // namespace engine

@@ -4,9 +4,13 @@
 // After every physics step (the tree's physics_frame: every node's physics_process, timers and tweens have
 // run) it finds the overlaps of all monitoring areas, then reports the entries and exits. It also serves
 // CharacterBody2D::move_and_slide with the placed shapes of the bodies, computed once per physics step.
+//
+// The placed shapes are kept between steps in flat arrays; an object is placed again only when it or an
+// ancestor moved or its shapes changed (the nodes tell the world), and the arrays are laid out anew only when
+// objects join or leave or change layers. Each area is tested against the objects on the layers of its mask
+// only: one list per distinct mask, kept sorted along x so an area looks at the objects across its own width.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -42,11 +46,10 @@ public:
         CollisionObject2D* owner;
         PlacedShape shape;
     };
-    // The enabled shapes of every body on some layer, placed as they stood when first asked for in the
-    // current physics step (bodies moved later in the same step are seen at their earlier place).
-    const std::vector<SolidShape>& solid_shapes();
-    // A new number for a round of placing objects (see CollisionObject2D).
-    std::uint64_t next_pass() { return ++pass_; }
+    // The enabled shapes of every body on a layer of `mask`, in joining order, placed as they stood when first
+    // asked for in the current physics step (bodies moved later in the same step are seen at their earlier
+    // place).
+    const std::vector<SolidShape>& solid_shapes(std::uint32_t mask);
 
 protected:
     void engine_enter_tree() override;
@@ -54,20 +57,40 @@ protected:
 
 private:
     friend class CollisionObject2D;
+    friend class Area2D;
 
     struct Proxy {
         CollisionObject2D* owner;
         PlacedShape shape;
     };
-    // What the inner overlap loop reads, packed together.
+    // What the overlap loops read, packed together.
     struct ProxyBounds {
         double x, y, bound;
         std::uint32_t slot;  // of the owner in objects_
         bool circle;         // then the bound is the shape
+        bool enabled;
     };
     struct ProxyRange {
         std::uint32_t first = 0;
-        std::uint32_t count = 0;
+        std::uint32_t count = 0;  // every shape of the object, disabled ones included
+    };
+    struct Candidate {
+        double x, y, bound;
+        std::uint32_t slot;
+        std::uint32_t proxy;
+        bool circle;
+        bool enabled;
+    };
+    // The proxies an area with this mask may detect, sorted by x.
+    struct Candidates {
+        std::uint32_t mask;
+        std::vector<Candidate> sorted;
+        double widest = 0;  // the largest bound among them
+    };
+    struct Solids {
+        std::uint32_t mask;
+        std::vector<SolidShape> shapes;
+        bool built = false;  // for the current placing
     };
     struct Report {
         WeakRef<Area2D> area;
@@ -79,9 +102,18 @@ private:
     static bool earlier(const CollisionObject2D* a, const CollisionObject2D* b);
     void add_object(CollisionObject2D* object);
     void remove_object(CollisionObject2D* object);
-    void shapes_changed() { solids_dirty_ = true; }
+    // Told by the objects: moved (or an ancestor did), shapes switched or resized, layers or monitoring changed.
+    void object_moved(const CollisionObject2D& object);
+    void shapes_changed(const CollisionObject2D& object);
+    void layout_changed() { layout_dirty_ = true; }
+
     void compact();
-    void place_proxies();
+    // Brings the placed shapes up to date: lays them out anew, or places again what moved.
+    void refresh();
+    void lay_out();
+    void place(std::uint32_t slot);
+    Candidates& candidates(std::uint32_t mask);
+    void sort_candidates();
     void detect(Area2D& area, std::uint32_t slot);
     void diff(Area2D& area);
     void emit_reports();
@@ -90,21 +122,23 @@ private:
     bool has_holes_ = false;
     std::size_t object_count_ = 0;
     std::uint64_t next_serial_ = 0;
-    std::uint64_t pass_ = 0;
-    std::uint64_t detector_mark_ = 0;
 
+    bool layout_dirty_ = true;
     std::vector<Proxy> proxies_;
-    std::vector<ProxyBounds> bounds_;   // one per proxy
-    std::vector<std::uint64_t> marks_;  // per slot: the last detector that found it, so each pair counts once
+    std::vector<ProxyBounds> bounds_;        // one per proxy
+    std::vector<ProxyRange> ranges_;         // per slot of objects_
+    std::vector<std::uint8_t> moved_;        // per slot: to be placed again
+    std::vector<std::uint32_t> detectable_;  // proxies others may detect, in joining order
+    std::vector<Candidates> candidates_;     // few: one per distinct mask of the monitoring areas
+    std::vector<std::uint64_t> marks_;       // per slot: the last detector that found it, so pairs count once
+    std::uint64_t detector_mark_ = 0;
     std::vector<std::uint32_t> found_slots_;
-    std::vector<ProxyRange> ranges_;  // per slot of objects_
-    std::array<std::vector<std::uint32_t>, 32> by_layer_;
     std::vector<CollisionObject2D*> found_;
     std::vector<Report> reports_;
 
-    std::vector<SolidShape> solids_;
+    std::vector<Solids> solids_;
     std::int64_t solids_step_ = -1;
-    bool solids_dirty_ = true;
+    bool solids_stale_ = true;  // objects joined or left, or shapes changed, since the lists were made
 };
 
 }  // namespace engine

@@ -315,11 +315,11 @@ SlotWrite failed(std::string why) {
     return w;
 }
 
-SlotWrite write_existing(const fs::path& file, const SlotEntries& entries) {
+SlotWrite write_existing(const fs::path& file, const SlotEntries& entries, bool refresh_backup) {
     std::string error;
     Db db = open_db(file, "", SQLITE_OPEN_READWRITE, &error);
     if (!db || !set_journal(db.get(), &error)) return failed(error);
-    if (!rotate_backup(db.get(), file, &error)) return failed(error);
+    if (refresh_backup && !rotate_backup(db.get(), file, &error)) return failed(error);
     if (!insert_all(db.get(), entries, &error)) return failed(error);
     SlotWrite ok;
     ok.ok = true;
@@ -396,13 +396,26 @@ SlotRead read_slot(const fs::path& file) {
     return r;
 }
 
-SlotWrite write_slot(const fs::path& file, const SlotEntries& entries) {
+SlotWrite write_slot(const fs::path& file, const SlotEntries& entries, const SlotWriteOptions& options) {
+    if (options.known_sound && fs::is_regular_file(file))
+        return write_existing(file, entries, options.refresh_backup || !fs::exists(slot_sibling(file, ".bak")));
     const SlotRead current = read_slot(file);
     if (current.status == SlotStatus::DAMAGED) return failed("存档已损坏，不会覆盖 (" + current.error + ")");
     std::error_code ec;
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
     if (ec) return failed("无法创建存档目录: " + ec.message());
-    return current.status == SlotStatus::OK ? write_existing(file, entries) : write_new(file, entries);
+    return current.status == SlotStatus::OK ? write_existing(file, entries, true) : write_new(file, entries);
+}
+
+FileStamp stamp_of(const fs::path& file) {
+    std::error_code ec;
+    FileStamp stamp;
+    stamp.size = fs::file_size(file, ec);
+    if (ec) return {};
+    stamp.time = fs::last_write_time(file, ec);
+    if (ec) return {};
+    stamp.valid = true;
+    return stamp;
 }
 
 bool remove_slot(const fs::path& file) {

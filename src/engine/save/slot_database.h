@@ -4,6 +4,7 @@
 // a damaged file is only ever opened read-only and is never written over.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -33,10 +34,31 @@ struct SlotWrite {
 // nothing at all is written next to it.
 SlotRead read_slot(const std::filesystem::path& file);
 
+// What a writer that saves often already knows about the file.
+struct SlotWriteOptions {
+    // The caller wrote this very file last (its size and time are unchanged since): it need not be read and
+    // checked again before it is written over.
+    bool known_sound = false;
+    // Copy the current save to "<file>.bak" first. A writer saving every few seconds refreshes the backup
+    // less often: it stays a complete earlier save either way.
+    bool refresh_backup = true;
+};
+
 // Replaces every row with `entries` in one transaction (WAL journal, synchronous=FULL), first copying
 // the current save to "<file>.bak". A new slot is built beside the target and renamed into place, so
 // a crash at any moment leaves either the old or the new complete state. Refused for a damaged file.
-SlotWrite write_slot(const std::filesystem::path& file, const SlotEntries& entries);
+SlotWrite write_slot(const std::filesystem::path& file, const SlotEntries& entries,
+                     const SlotWriteOptions& options = {});
+
+// The size and modification time of a file, to tell later whether anyone else changed it; empty when it
+// cannot be read.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool valid = false;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp stamp_of(const std::filesystem::path& file);
 
 // Deletes the slot file with its journal, backup and leftover temporary files; true when none remain.
 bool remove_slot(const std::filesystem::path& file);

@@ -1,7 +1,12 @@
 // Node2D: a node with a place on the 2D canvas: position, rotation, scale, draw order, visibility and tint,
 // each composed with the nearest Node2D ancestor (plain Nodes in between are skipped). Owned like any node.
-// Global values are computed on demand by walking up the parents; nothing is cached.
+// The global transform is kept between calls: a node that made its own from an ancestor's is marked out of date
+// by that ancestor whenever the ancestor's changes, and a moved or removed ancestor is noticed on the way up,
+// so asking again costs a short walk up the parents and no arithmetic.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/scene/color.h"
 #include "engine/scene/node.h"
@@ -18,29 +23,46 @@ public:
 
     Node2D() = default;
     explicit Node2D(std::string name) : Node(std::move(name)) {}
+    ~Node2D() override;
 
     static const ClassInfo& static_class_info();
     const ClassInfo& class_info() const override { return static_class_info(); }
 
     Vec2 get_position() const { return position_; }
-    void set_position(Vec2 position) { position_ = position; }
+    void set_position(Vec2 position) {
+        position_ = position;
+        local_changed();
+    }
     double get_rotation() const { return rotation_; }  // radians, clockwise on screen
-    void set_rotation(double radians) { rotation_ = radians; }
+    void set_rotation(double radians) {
+        rotation_ = radians;
+        local_changed();
+    }
     double get_rotation_degrees() const;
     void set_rotation_degrees(double degrees);
     Vec2 get_scale() const { return scale_; }
-    void set_scale(Vec2 scale) { scale_ = scale; }
-    void translate(Vec2 offset) { position_ = position_ + offset; }
-    void rotate(double radians) { rotation_ += radians; }
+    void set_scale(Vec2 scale) {
+        scale_ = scale;
+        local_changed();
+    }
+    void translate(Vec2 offset) { set_position(position_ + offset); }
+    void rotate(double radians) { set_rotation(rotation_ + radians); }
     // Turns the +x axis towards a point given in global coordinates.
     void look_at(Vec2 global_point);
 
     // A top-level node ignores its parents' transforms (projectiles fired by a moving character).
     bool is_top_level() const { return top_level_; }
-    void set_top_level(bool top_level) { top_level_ = top_level; }
+    void set_top_level(bool top_level) {
+        top_level_ = top_level;
+        local_changed();
+    }
 
-    Transform2D get_transform() const { return Transform2D::make(position_, rotation_, scale_); }
-    Transform2D get_global_transform() const;
+    // Neither rotated nor scaled transforms skip the trigonometry.
+    Transform2D get_transform() const {
+        if (rotation_ == 0 && scale_.x == 1 && scale_.y == 1) return Transform2D{{1, 0}, {0, 1}, position_};
+        return Transform2D::make(position_, rotation_, scale_);
+    }
+    Transform2D get_global_transform() const { return global_transform(); }
     void set_global_transform(const Transform2D& global);
     Vec2 get_global_position() const { return get_global_transform().origin; }
     void set_global_position(Vec2 position);
@@ -78,13 +100,32 @@ public:
     // The nearest Node2D among the ancestors, or nullptr.
     Node2D* get_parent_2d() const;
 
-private:
-    Transform2D parent_global_transform() const;
+protected:
+    // The global transform may have changed: this node's own transform was set, or that of an ancestor it
+    // made its global one from. Also runs while such an ancestor is being destroyed, so it must not walk up.
+    virtual void global_transform_changed() {}
 
+private:
+    // The cached global transform, made again first when it is out of date.
+    const Transform2D& global_transform() const;
+    Transform2D parent_global_transform() const;
+    void local_changed();
+    // Marks the cache and those made from it out of date (stops at caches already out of date: theirs are too).
+    void invalidate_global() const;
+    // Makes this node's cache depend on `ancestor` (nullptr: on none).
+    void depend_on(Node2D* ancestor) const;
+
+    // Hot data first: the transform and its cache.
     Vec2 position_{0, 0};
     double rotation_ = 0;
     Vec2 scale_{1, 1};
     bool top_level_ = false;
+    mutable bool global_dirty_ = true;
+    mutable std::uint32_t dependent_slot_ = 0;  // index in made_under_->dependents_
+    mutable Node2D* made_under_ = nullptr;      // the nearest Node2D ancestor the cache was made from
+    mutable Transform2D global_;
+    mutable std::vector<Node2D*> dependents_;  // nodes whose caches were made from this one's
+
     int z_index_ = 0;
     bool z_relative_ = true;
     bool visible_ = true;

@@ -158,6 +158,13 @@ std::unique_ptr<Node> SceneLoader::instantiate_in(const std::string& path, std::
     return root;
 }
 
+const std::vector<std::pair<std::string, Variant>>& SceneLoader::properties_of(const Json& properties) {
+    if (auto it = properties_.find(&properties); it != properties_.end()) return it->second;
+    std::vector<std::pair<std::string, Variant>> values;
+    for (const auto& [key, value] : properties.items()) values.emplace_back(key, to_variant(value));
+    return properties_.emplace(&properties, std::move(values)).first->second;
+}
+
 std::unique_ptr<Node> SceneLoader::build(const Json& node_json, const std::string& file, Node* owner,
                                          const std::string& parent_path, bool is_root,
                                          std::vector<std::string>& stack) {
@@ -244,8 +251,7 @@ std::unique_ptr<Node> SceneLoader::build(const Json& node_json, const std::strin
         if (!it->is_object()) {
             log_warn("场景 {}: 节点 {} 的 properties 必须是对象", file, node_path);
         } else {
-            for (const auto& [key, value] : it->items()) {
-                const Variant v = to_variant(value);
+            for (const auto& [key, v] : properties_of(*it)) {
                 switch (assign_property(*node, node->class_info(), key, v)) {
                     case PropertyResult::OK:
                         break;

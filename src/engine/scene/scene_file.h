@@ -37,7 +37,10 @@ public:
     // JSON object. Unknown classes skip their node (and subtree); unknown keys and properties are ignored.
     std::unique_ptr<Node> instantiate(std::string_view path);
     // Files are parsed once; this forgets them (after editing files at run time).
-    void clear_cache() { cache_.clear(); }
+    void clear_cache() {
+        properties_.clear();
+        cache_.clear();
+    }
 
 private:
     using Json = nlohmann::ordered_json;
@@ -49,7 +52,13 @@ private:
 
     std::filesystem::path root_;
     const NodeClasses& classes_;
+    // A node's property values, converted once from the cached file they stand in (keyed by the address of
+    // its "properties" object, which lives as long as the file's cache entry). Containers among them are
+    // shared by every instance: nodes read them, and one that wants to change one copies it first.
+    const std::vector<std::pair<std::string, Variant>>& properties_of(const Json& properties);
+
     std::unordered_map<std::string, std::shared_ptr<const Json>> cache_;
+    std::unordered_map<const Json*, std::vector<std::pair<std::string, Variant>>> properties_;
 };
 
 }  // namespace engine

@@ -5,7 +5,14 @@
 #include "engine/scene/node_classes.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
+#include "game/abilities/ability_node_classes.h"
+#include "game/characters/enemy_node_classes.h"
+#include "game/characters/friend_node_classes.h"
+#include "game/characters/player_node_classes.h"
 #include "game/combat/combat_node_classes.h"
+#include "game/drops/drops_node_classes.h"
+#include "game/field/field_node_classes.h"
+#include "game/world/world_node_classes.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "engine/animation/animation_node_classes.h"
@@ -57,6 +64,13 @@ void install_game_services(engine::Services& services, GameConfig config) {
     engine::register_ui_node_classes(node_classes);
     register_tessel_node_classes(node_classes);
     register_combat_node_classes(node_classes);
+    register_player_node_classes(node_classes);
+    register_enemy_node_classes(node_classes);
+    register_friend_node_classes(node_classes);
+    register_ability_node_classes(node_classes);
+    register_field_node_classes(node_classes);
+    register_drops_node_classes(node_classes);
+    register_world_node_classes(node_classes);
     auto& loader = services.emplace<engine::SceneLoader>(config.data_dir, node_classes);
     auto& assets = services.emplace<engine::AssetIndex>(config.data_dir);
     services.emplace<engine::Fonts>();

@@ -71,11 +71,22 @@ bool TesselSaver::save(const std::string& slot) {
         }
         entries.emplace_back(engine::map_key_text(key), std::move(text));
     }
-    const engine::SlotWrite written = engine::write_slot(slot_file(slot), entries);
+    const std::filesystem::path file = slot_file(slot);
+    const auto now = std::chrono::steady_clock::now();
+    engine::SlotWriteOptions options;
+    const auto last = written_.find(name);
+    if (last != written_.end() && last->second.stamp.valid && last->second.stamp == engine::stamp_of(file)) {
+        options.known_sound = true;
+        options.refresh_backup = now - last->second.backup_at >= BACKUP_INTERVAL;
+    }
+    const engine::SlotWrite written = engine::write_slot(file, entries, options);
     if (!written) {
+        written_.erase(name);
         engine::log_warn("存档失败 {}: {}", name, written.error);
         return false;
     }
+    const auto backup_at = options.refresh_backup ? now : last->second.backup_at;
+    written_[name] = Written{engine::stamp_of(file), backup_at};
     verified_.insert(name);
     ++pending_save_ok_;
     engine::log_info("存档成功 {}", name);
@@ -149,6 +160,7 @@ engine::SlotStatus TesselSaver::slot_status(const std::string& slot) const {
 bool TesselSaver::del_save(const std::string& slot) {
     const bool removed = engine::remove_slot(slot_file(slot));
     verified_.erase(slot_name(slot));
+    written_.erase(slot_name(slot));
     if (removed)
         engine::log_info("删除存档 {}", slot_name(slot));
     else

@@ -3,7 +3,9 @@
 // records), so in-place changes reach the next save. Slot files live under the root folder it is given.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -68,6 +70,14 @@ private:
     engine::Map active_;  // text keys, in the order first set
     // Slots whose saved values this saver loaded or wrote: they need no decoding check before a save.
     std::set<std::string> verified_;
+    // The periodic save writes the same file every few seconds: while nobody else touched it since this saver
+    // wrote it, it is not checked again, and its backup is refreshed at most once a BACKUP_INTERVAL.
+    static constexpr std::chrono::seconds BACKUP_INTERVAL{60};
+    struct Written {
+        engine::FileStamp stamp;
+        std::chrono::steady_clock::time_point backup_at;
+    };
+    std::map<std::string, Written> written_;
     int pending_save_ok_ = 0;
 };
 

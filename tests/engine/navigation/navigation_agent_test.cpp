@@ -83,6 +83,17 @@ TEST(NavigationAgent, UnreachableTargetFinishesAtTheNearestPointWithoutReachingI
     EXPECT_NE(field.agent->get_final_position(), (Vec2{300, 0}));
 }
 
+TEST(NavigationAgent, AnAgentWalledInWithNoWayOutStandsStillWhileItsTargetMovesALittle) {
+    // The body stands in a closed box, the target outside: the path is the body's own point alone.
+    Field field({{-50, -50, 100, 10}, {-50, 40, 100, 10}, {-50, -50, 10, 100}, {40, -50, 10, 100}}, 5);
+    field.agent->set_target_position({300, 0});
+    ASSERT_EQ(field.agent->get_current_navigation_path().size(), 1u);
+    for (double y : {1.0, 2.0, 3.0}) {
+        field.agent->set_target_position({300, y});
+        EXPECT_EQ(field.agent->get_next_path_position(), field.body->get_global_position()) << y;
+    }
+}
+
 TEST(NavigationAgent, FollowsASmallTargetMoveWithoutPlanningAgain) {
     Field field({{100, -100, 20, 300}}, 10);
     field.agent->set_target_position({220, 0});

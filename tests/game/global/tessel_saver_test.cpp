@@ -284,3 +284,24 @@ TEST_F(TesselSaverTest, DamagedSlotsAreReportedAndNeverTouched) {
         EXPECT_TRUE(saver.save("slot1"));
     }
 }
+
+TEST_F(TesselSaverTest, FrequentSavesKeepAnEarlierSaveAsBackupAndStillRefuseAFileDamagedMeanwhile) {
+    TesselSaver saver = fresh();
+    const auto file = saver.slot_file("slot1");
+    const auto backup = slot_sibling(file, ".bak");
+    for (int coins = 1; coins <= 3; ++coins) {
+        saver.set_data("coins", coins);
+        ASSERT_TRUE(saver.save("slot1")) << coins;
+    }
+    // Saved seconds apart: the backup is a whole earlier save, not necessarily the one just before.
+    TesselSaver reader = fresh();
+    std::filesystem::copy_file(backup, reader.slot_file("slot2"));
+    EXPECT_TRUE(reader.get_data_but_load("coins", "slot2") == Variant(1));
+    EXPECT_TRUE(saver.get_data_but_load("coins", "slot1") == Variant(3));
+
+    // Someone else damages the file between two saves: the next save checks it again and leaves it alone.
+    test_support::write_bytes(file, "not a save at all");
+    saver.set_data("coins", 4);
+    EXPECT_FALSE(saver.save("slot1"));
+    EXPECT_EQ(test_support::read_bytes(file), "not a save at all");
+}

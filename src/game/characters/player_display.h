@@ -1,0 +1,34 @@
+// PlayerDisplay: the display-only figure of the hero on the character screens. A rig of its own whose head,
+// weapon and body show what the hero wears (the default look when a slot is empty), kept in step with the
+// equipment events. Owned by the screen that shows it; it reads the hero's record through Master.player_data.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node2d.h"
+#include "game/global/const.h"
+
+namespace engine {
+class Sprite2D;
+}
+
+namespace game {
+
+class PlayerDisplay : public engine::Node2D {
+public:
+    static const engine::ClassInfo& static_class_info();
+    const engine::ClassInfo& class_info() const override { return static_class_info(); }
+
+    // The picture of "head", "weapon" or "body" (nullptr for another slot or a figure without its rig).
+    engine::Sprite2D* get_sprite(std::string_view slot) const;
+
+    void ready() override;
+
+private:
+    void set_slot(std::string_view slot, const std::string& texture);
+    // The worn item's picture for this type, else the slot's default look.
+    void show_worn(Const::EQUIPMENT_TYPE type);
+};
+
+}  // namespace game

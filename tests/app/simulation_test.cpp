@@ -1,0 +1,77 @@
+// Headless play from the command line: a fresh hero fights for a while, the slot is saved and loads back.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using test_support::run_game;
+
+// The last line of the output, as JSON; a null value when it is not.
+nlohmann::json summary_of(const std::string& output) {
+    std::string text = output;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const auto line_start = text.rfind('\n');
+    return nlohmann::json::parse(line_start == std::string::npos ? text : text.substr(line_start + 1), nullptr, false);
+}
+
+std::string sim_args(const test_support::TempDir& saves, const std::string& mode, double seconds, int seed = 7) {
+    return mode + " --slot 2 --sim-seconds " + std::to_string(seconds) + " --seed " + std::to_string(seed) +
+           " --save-dir " + saves.path().string();
+}
+
+TEST(Simulation, AnHourOfPlayGrowsTheHeroAndTheSlotLoadsBack) {
+    test_support::TempDir saves;
+    const auto errors = (saves / "errors.txt").string();
+    const auto first = run_game(sim_args(saves, "--new-game 测试者", 3600), errors);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const nlohmann::json hour = summary_of(first.output);
+    ASSERT_TRUE(hour.is_object()) << first.output;
+    EXPECT_GT(hour["stage_level"].get<int>(), 1) << hour;
+    EXPECT_GT(hour["hero_level"].get<int>(), 1) << hour;
+    EXPECT_GT(hour["kills"].get<int>(), 100) << hour;
+    EXPECT_GT(hour["items_picked_up"].get<int>(), 0) << hour;
+    EXPECT_NEAR(hour["game_seconds"].get<double>(), 3600.0, 0.1);
+    EXPECT_TRUE(hour["saved"].get<bool>());
+    for (const char* key : {"coins", "moneys", "potions", "items_by_quality", "companions_on_field", "hero_deaths",
+                            "wall_seconds"})
+        EXPECT_TRUE(hour.contains(key)) << key;
+
+    // Continuing loads the saved hero: nothing of the hour is lost.
+    const auto again = run_game(sim_args(saves, "--continue", 5), errors);
+    ASSERT_EQ(again.status, 0) << again.output;
+    const nlohmann::json resumed = summary_of(again.output);
+    EXPECT_GE(resumed["stage_level"].get<int>(), hour["stage_level"].get<int>()) << resumed;
+    EXPECT_GE(resumed["hero_level"].get<int>(), hour["hero_level"].get<int>()) << resumed;
+}
+
+TEST(Simulation, EqualSeedsGiveEqualSummaries) {
+    nlohmann::json runs[2];
+    for (auto& run : runs) {
+        test_support::TempDir saves;
+        const auto result = run_game(sim_args(saves, "--new-game 种子", 120, 42), (saves / "errors.txt").string());
+        ASSERT_EQ(result.status, 0) << result.output;
+        run = summary_of(result.output);
+        run.erase("wall_seconds");
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_GT(runs[0]["kills"].get<int>(), 0) << runs[0];
+}
+
+TEST(Simulation, SlotsThatCannotBeUsedThatWayAreRefusedUntouched) {
+    test_support::TempDir saves;
+    const auto empty = run_game(sim_args(saves, "--continue", 1));
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_NE(empty.output.find("没有存档"), std::string::npos) << empty.output;
+
+    ASSERT_EQ(run_game(sim_args(saves, "--new-game 甲", 1)).status, 0);
+    const auto taken = run_game(sim_args(saves, "--new-game 乙", 1));
+    EXPECT_EQ(taken.status, 2);
+    EXPECT_NE(taken.output.find("已有存档"), std::string::npos) << taken.output;
+}
+
+}  // namespace
