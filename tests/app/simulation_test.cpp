@@ -24,29 +24,33 @@ std::string sim_args(const test_support::TempDir& saves, const std::string& mode
            " --save-dir " + saves.path().string();
 }
 
-TEST(Simulation, AnHourOfPlayGrowsTheHeroAndTheSlotLoadsBack) {
+// A quarter of an hour: the sanitizer build the tests use plays some 15 game seconds per wall second, so a whole
+// hour (which a release build plays in seconds, see docs/ARCHITECTURE.md) would take most of the suite's time.
+constexpr double LONG_RUN_SECONDS = 900;
+
+TEST(Simulation, ALongRunGrowsTheHeroAndTheSlotLoadsBack) {
     test_support::TempDir saves;
     const auto errors = (saves / "errors.txt").string();
-    const auto first = run_game(sim_args(saves, "--new-game 测试者", 3600), errors);
+    const auto first = run_game(sim_args(saves, "--new-game 测试者", LONG_RUN_SECONDS), errors);
     ASSERT_EQ(first.status, 0) << first.output;
-    const nlohmann::json hour = summary_of(first.output);
-    ASSERT_TRUE(hour.is_object()) << first.output;
-    EXPECT_GT(hour["stage_level"].get<int>(), 1) << hour;
-    EXPECT_GT(hour["hero_level"].get<int>(), 1) << hour;
-    EXPECT_GT(hour["kills"].get<int>(), 100) << hour;
-    EXPECT_GT(hour["items_picked_up"].get<int>(), 0) << hour;
-    EXPECT_NEAR(hour["game_seconds"].get<double>(), 3600.0, 0.1);
-    EXPECT_TRUE(hour["saved"].get<bool>());
+    const nlohmann::json run = summary_of(first.output);
+    ASSERT_TRUE(run.is_object()) << first.output;
+    EXPECT_GT(run["stage_level"].get<int>(), 1) << run;
+    EXPECT_GT(run["hero_level"].get<int>(), 1) << run;
+    EXPECT_GT(run["kills"].get<int>(), 100) << run;
+    EXPECT_GT(run["items_picked_up"].get<int>(), 0) << run;
+    EXPECT_NEAR(run["game_seconds"].get<double>(), LONG_RUN_SECONDS, 0.1);
+    EXPECT_TRUE(run["saved"].get<bool>());
     for (const char* key : {"coins", "moneys", "potions", "items_by_quality", "companions_on_field", "hero_deaths",
                             "wall_seconds"})
-        EXPECT_TRUE(hour.contains(key)) << key;
+        EXPECT_TRUE(run.contains(key)) << key;
 
-    // Continuing loads the saved hero: nothing of the hour is lost.
+    // Continuing loads the saved hero: nothing of the run is lost.
     const auto again = run_game(sim_args(saves, "--continue", 5), errors);
     ASSERT_EQ(again.status, 0) << again.output;
     const nlohmann::json resumed = summary_of(again.output);
-    EXPECT_GE(resumed["stage_level"].get<int>(), hour["stage_level"].get<int>()) << resumed;
-    EXPECT_GE(resumed["hero_level"].get<int>(), hour["hero_level"].get<int>()) << resumed;
+    EXPECT_GE(resumed["stage_level"].get<int>(), run["stage_level"].get<int>()) << resumed;
+    EXPECT_GE(resumed["hero_level"].get<int>(), run["hero_level"].get<int>()) << resumed;
 }
 
 TEST(Simulation, EqualSeedsGiveEqualSummaries) {

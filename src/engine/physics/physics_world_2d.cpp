@@ -87,7 +87,7 @@ void PhysicsWorld2D::refresh() {
         return;
     }
     for (std::uint32_t slot = 0; slot < moved_.size(); ++slot) {
-        if (!moved_[slot] && false) continue;
+        if (!moved_[slot]) continue;
         moved_[slot] = 0;
         place(slot);
     }

@@ -11,6 +11,7 @@ void SpeedEffect::ready() {
     const double before = boosted_->speed();
     boosted_->set_speed(before + bonus_);
     added_ = boosted_->speed() - before;
+    player->add_temporary_change(this, "speed", added_);
     player->compute();
 }
 
@@ -19,7 +20,10 @@ void SpeedEffect::undo_change() {
     // Written without the record's rule: the hero's floor of 800 must not keep part of what goes back.
     boosted_->set_raw("speed", boosted_->speed() - added_);
     added_ = 0;
-    if (Player* player = hero()) player->compute();
+    if (Player* player = hero()) {
+        player->remove_temporary_change(this);
+        player->compute();
+    }
     boosted_.reset();
 }
 

@@ -7,11 +7,9 @@
 // the marker the hero walks to and the navigation agent.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
@@ -44,12 +42,6 @@ public:
 
     static constexpr const char* GROUP = "Enemy";
     static constexpr const char* SKINS_DIR = "Scene/Perfabs/NonPlayCharacter/";
-    static constexpr const char* COIN_STACK = "Scene/Perfabs/Maps/CoinStack";
-    // Every skin prefab of SKINS_DIR.
-    static constexpr std::array<std::string_view, 11> ENEMYS_SKINS{
-        "GitanSkeleton1", "GitanSkeleton2", "GitanSkeleton3",  "Mummy1",          "Mummy2",         "Mummy3",
-        "Skeleton2",      "Skeleton3",      "SkeletonArcher2", "SkeletonArcher3", "SkeletonArcher",
-    };
     // The skin name that keeps the default look, besides "".
     static constexpr const char* DEFAULT_SKIN = "默认";
 

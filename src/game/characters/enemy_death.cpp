@@ -47,7 +47,7 @@ void Enemy::pay_coins(std::int64_t level) {
 void Enemy::add_coin_stack() {
     engine::Node* world = engine::service<Master>().world.get();
     if (!world) return;
-    std::unique_ptr<engine::Node> stack = engine::service<Builder>().build(COIN_STACK);
+    std::unique_ptr<engine::Node> stack = engine::service<Builder>().build(prefabs::COIN_STACK);
     if (!stack) return;
     if (auto* placed = dynamic_cast<engine::Node2D*>(stack.get())) {
         const auto* world_2d = dynamic_cast<const engine::Node2D*>(world);

@@ -50,7 +50,6 @@ public:
 
     static constexpr const char* GROUP = "Player";
     static constexpr const char* ENEMY_GROUP = "Enemy";
-    static constexpr const char* LEVEL_UP_ANIMATION = "Scene/Perfabs/Vfx/LevelUpAnimation";
     static constexpr const char* LEVEL_CAP_TIP = "已达最大等级，飞升解锁等级上限";
     static constexpr const char* BAG_FULL_TIP = "背包已满";
     static constexpr const char* DUNGEON_FAIL_TITLE = "挑战失败";
@@ -125,6 +124,11 @@ public:
     static engine::MapPtr merge_two_dic(const engine::Map& a, const engine::Map& b);
     void update_equipment_textures();
     void rebuild_skills();
+    // Temporary changes to the base record (weather, speed skills): `amount` was added to `property` by
+    // `holder`, which takes it back itself when it ends. Saves write the base record without them, so quitting
+    // in the rain never keeps the rain's slowness.
+    void add_temporary_change(const engine::Object* holder, std::string property, double amount);
+    void remove_temporary_change(const engine::Object* holder);
 
     // --- events with a reaction of their own
     void on_player_set_a_ability(const TesselAbilityPtr& skill, const std::vector<std::int64_t>& subs);
@@ -136,6 +140,15 @@ public:
     void physics_process(double delta) override;
 
 private:
+    struct TemporaryChange {
+        const engine::Object* holder;
+        std::string property;
+        double amount;
+    };
+    // The base record as a save keeps it: the live one, or a copy without the temporary changes.
+    CharacterDataPtr record_to_save() const;
+    std::vector<TemporaryChange> temporary_changes_;
+
     // A part mirrored when the hero turns: its x (position, or scale for whole sub-trees) as the prefab set it.
     struct Mirrored {
         engine::WeakRef<engine::Node2D> node;

@@ -127,11 +127,30 @@ void Player::reset_player_hp_and_magic() {
 
 // --- saving and loading
 
+CharacterDataPtr Player::record_to_save() const {
+    const CharacterDataPtr& live = buff_manager_->compute_data();
+    if (temporary_changes_.empty() || !live) return live;
+    CharacterDataPtr copy = live->copy();
+    for (const TemporaryChange& change : temporary_changes_)
+        copy->set_raw(change.property, copy->get(change.property).to_real() - change.amount);
+    return copy;
+}
+
+void Player::add_temporary_change(const engine::Object* holder, std::string property, double amount) {
+    temporary_changes_.push_back({holder, std::move(property), amount});
+}
+
+void Player::remove_temporary_change(const engine::Object* holder) {
+    std::erase_if(temporary_changes_, [holder](const TemporaryChange& c) { return c.holder == holder; });
+    // The store holds the live record again, so in-place changes reach every later save.
+    if (temporary_changes_.empty() && buff_manager_) engine::service<TesselSaver>().set_data(KEY_COMPUTE_DATA, record_to_save());
+}
+
 void Player::on_save() {
     const TesselBuffManager* manager = buff_manager_.get();
     if (!manager) return;
     auto& saver = engine::service<TesselSaver>();
-    saver.set_data(KEY_COMPUTE_DATA, manager->compute_data());
+    saver.set_data(KEY_COMPUTE_DATA, record_to_save());
     saver.set_data(KEY_OUTPUT_DATA, manager->output_data());
     saver.set_data(KEY_BUFF_LIST, manager->buff_list());
     saver.set_data(KEY_CONFIG_SKILLS, config_skills_);

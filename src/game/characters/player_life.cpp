@@ -61,8 +61,8 @@ void Player::up_level(bool offline) {
 
 void Player::add_level_up_animation() {
     // The effect arrives with the drops; until its prefab exists a level-up shows nothing.
-    if (!engine::service<engine::SceneLoader>().exists(LEVEL_UP_ANIMATION)) return;
-    if (auto vfx = engine::service<Builder>().build(LEVEL_UP_ANIMATION)) add_child(std::move(vfx));
+    if (!engine::service<engine::SceneLoader>().exists(prefabs::LEVEL_UP_ANIMATION)) return;
+    if (auto vfx = engine::service<Builder>().build(prefabs::LEVEL_UP_ANIMATION)) add_child(std::move(vfx));
 }
 
 // --- death and revival

@@ -12,7 +12,6 @@ namespace game {
 
 class CoinStack : public engine::Node2D {
 public:
-    static constexpr std::string_view PREFAB = "Scene/Perfabs/Maps/CoinStack";
     static constexpr double MOVE_SECONDS = 0.4;
     struct Move {
         const char* coin;

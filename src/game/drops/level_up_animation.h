@@ -11,7 +11,6 @@ namespace game {
 
 class LevelUpAnimation : public engine::Node2D {
 public:
-    static constexpr std::string_view PREFAB = "Scene/Perfabs/Vfx/LevelUpAnimation";
     static constexpr const char* CLIP = "default";
 
     static const engine::ClassInfo& static_class_info();

@@ -9,7 +9,7 @@ const engine::ClassInfo& OceanWheater::static_class_info() {
 
 void OceanWheater::arrive() {
     if (const CharacterDataPtr record = hero_base_record())
-        take_from_hero(&CharacterData::fire_damage, &CharacterData::set_fire_damage,
+        take_from_hero("fire_damage", &CharacterData::fire_damage, &CharacterData::set_fire_damage,
                        record->fire_damage() * FIRE_DAMAGE_SHARE);
 }
 

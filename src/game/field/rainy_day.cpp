@@ -7,6 +7,6 @@ const engine::ClassInfo& RainyDay::static_class_info() {
     return info;
 }
 
-void RainyDay::arrive() { take_from_hero(&CharacterData::speed, &CharacterData::set_speed, SPEED_TAKEN); }
+void RainyDay::arrive() { take_from_hero("speed", &CharacterData::speed, &CharacterData::set_speed, SPEED_TAKEN); }
 
 }  // namespace game

@@ -31,7 +31,7 @@ CharacterDataPtr WheatherScene::hero_base_record() {
     return player->get_compute_data();
 }
 
-void WheatherScene::take_from_hero(StatGetter get, StatSetter set, double amount) {
+void WheatherScene::take_from_hero(const char* property, StatGetter get, StatSetter set, double amount) {
     const CharacterDataPtr record = hero_base_record();
     if (!record) return;
     const double before = ((*record).*get)();
@@ -40,6 +40,7 @@ void WheatherScene::take_from_hero(StatGetter get, StatSetter set, double amount
     taken_from_ = record;
     taken_get_ = get;
     taken_set_ = set;
+    if (Player* player = hero()) player->add_temporary_change(this, property, -taken_);
 }
 
 void WheatherScene::give_back() {
@@ -47,6 +48,7 @@ void WheatherScene::give_back() {
     if (const CharacterDataPtr record = taken_from_.lock()) ((*record).*taken_set_)(((*record).*taken_get_)() + taken_);
     taken_from_.reset();
     taken_ = 0;
+    if (Player* player = hero()) player->remove_temporary_change(this);
 }
 
 }  // namespace game

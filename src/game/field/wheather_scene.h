@@ -43,7 +43,8 @@ protected:
     // The output stats follow at the hero's next recomputation.
     using StatGetter = double (CharacterData::*)() const;
     using StatSetter = void (CharacterData::*)(double);
-    void take_from_hero(StatGetter get, StatSetter set, double amount);
+    // `property` names the stat for the hero's saves, which leave the drop out.
+    void take_from_hero(const char* property, StatGetter get, StatSetter set, double amount);
     void give_back();
 
 private:

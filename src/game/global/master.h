@@ -4,12 +4,14 @@
 // level-up reward and offline-reward flows. World objects register themselves here as weak references.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -51,6 +53,11 @@ public:
     static constexpr std::int64_t abilitys_start = 4002;
     static constexpr std::int64_t abilitys_end = 4009;
     static constexpr const char* ORIGIN_PLAYER_DATA = "Assets/Resources/Datas/Characters/Player2";
+    // Every enemy skin prefab under "Scene/Perfabs/NonPlayCharacter/".
+    static constexpr std::array<std::string_view, 11> ENEMYS_SKINS{
+        "GitanSkeleton1", "GitanSkeleton2", "GitanSkeleton3",  "Mummy1",          "Mummy2",         "Mummy3",
+        "Skeleton2",      "Skeleton3",      "SkeletonArcher2", "SkeletonArcher3", "SkeletonArcher",
+    };
     // The other sounds of the game state ("Myster", "GachaItemShow", "Forge").
     static std::string sound(std::string_view key);
 

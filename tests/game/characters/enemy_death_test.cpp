@@ -12,6 +12,7 @@
 #include "engine/scene/scene_file.h"
 #include "game/characters/enemy_fixture.h"
 #include "game/items/inventory_item.h"
+#include "game/global/builder.h"
 
 namespace enemy_test {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(EnemyTest, DeathRaisesEverythingOnceAndTheEnemyLeavesAtTheEndOfTheFrame) 
     ASSERT_EQ(world->get_child_count(), world_children) << "the enemy went, the coin stack came";
     auto* stack = dynamic_cast<engine::Node2D*>(world->get_child(world_children - 1));
     ASSERT_NE(stack, nullptr);
-    EXPECT_EQ(stack->get_scene_file_path(), Enemy::COIN_STACK);
+    EXPECT_EQ(stack->get_scene_file_path(), game::prefabs::COIN_STACK);
     EXPECT_EQ(stack->get_position(), (engine::Vec2{1500, 1800}));
 }
 

@@ -154,7 +154,7 @@ TEST_F(EnemyTest, TheNavigationTargetIsTheHerosMarkerFromTheStart) {
 TEST_F(EnemyTest, EverySkinPrefabLoadsWithItsClips) {
     auto& loader = services.get<engine::SceneLoader>();
     const auto& assets = services.get<engine::AssetIndex>();
-    std::vector<std::string> skins(Enemy::ENEMYS_SKINS.begin(), Enemy::ENEMYS_SKINS.end());
+    std::vector<std::string> skins(game::Master::ENEMYS_SKINS.begin(), game::Master::ENEMYS_SKINS.end());
     for (const auto& name : master().enemys()) skins.push_back(name.second->skin_name);
     for (const auto& name : master().dungeon_enemys()) skins.push_back(name.second->skin_name);
     for (const std::string& skin : skins) {

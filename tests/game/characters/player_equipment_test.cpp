@@ -229,6 +229,34 @@ TEST_F(PlayerTest, SavingWritesTheManagersRecordsBuffsAndLoadout) {
     EXPECT_EQ(saver().get_data("config_skills").as_map(), hero->get_config_skills());
 }
 
+TEST_F(PlayerTest, SavesLeaveOutTheTemporaryChangesOfWeatherAndSkills) {
+    Player* hero = started_hero();
+    const game::CharacterDataPtr& base = hero->get_buff_manager()->compute_data();
+    base->set_speed(1500);
+    base->set_fire_damage(8);
+    engine::Object rain, ocean;
+    base->set_speed(1300);  // what the rain took
+    hero->add_temporary_change(&rain, "speed", -200);
+    base->set_fire_damage(4);
+    hero->add_temporary_change(&ocean, "fire_damage", -4);
+
+    bus().save.emit();
+    auto saved = saver().get_data("player_compute_data").as<game::CharacterData>();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_DOUBLE_EQ(saved->speed(), 1500);
+    EXPECT_DOUBLE_EQ(saved->fire_damage(), 8);
+    EXPECT_DOUBLE_EQ(base->speed(), 1300) << "the live record keeps the change while it lasts";
+
+    base->set_speed(1500);
+    hero->remove_temporary_change(&rain);
+    bus().save.emit();
+    saved = saver().get_data("player_compute_data").as<game::CharacterData>();
+    EXPECT_DOUBLE_EQ(saved->fire_damage(), 8) << "the ocean still lasts";
+    base->set_fire_damage(8);
+    hero->remove_temporary_change(&ocean);
+    EXPECT_EQ(saver().get_data("player_compute_data").as<game::CharacterData>(), base) << "the live record again";
+}
+
 TEST_F(PlayerTest, ARegularLoadRestoresRecordsBuffsAndLooksAndEmptiesTheLoadout) {
     Player* hero = started_hero();
     // What a save holds: a base record wearing three items, slower than the hero may be, and the items' buffs.

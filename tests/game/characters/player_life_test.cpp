@@ -9,6 +9,7 @@
 #include "game/global/const.h"
 #include "game/global/sound_manager.h"
 #include "player_fixture.h"
+#include "game/global/builder.h"
 
 namespace player_test {
 namespace {
@@ -49,7 +50,7 @@ struct Journal {
 
 int level_up_effects(const Player& hero) {
     int n = 0;
-    for (engine::Node* child : hero.get_children()) n += child->get_scene_file_path() == Player::LEVEL_UP_ANIMATION;
+    for (engine::Node* child : hero.get_children()) n += child->get_scene_file_path() == game::prefabs::LEVEL_UP_ANIMATION;
     return n;
 }
 

@@ -18,6 +18,7 @@
 #include "game/drops/drop_placer.h"
 #include "game/drops/level_up_animation.h"
 #include "game/global/const.h"
+#include "game/global/builder.h"
 
 namespace drops_test {
 namespace {
@@ -49,8 +50,8 @@ TEST(DropsScreenshot, DropsReadOnTheirQualityColourAndTheBurstsAreDrawn) {
         camera->make_current();
         auto* hero = w.world->add_child(std::make_unique<engine::Node2D>("Hero"));
         hero->set_position({1700, 1500});
-        hero->add_child(w.build<game::LevelUpAnimation>(game::LevelUpAnimation::PREFAB));
-        auto coins = w.build<game::CoinStack>(game::CoinStack::PREFAB);
+        hero->add_child(w.build<game::LevelUpAnimation>(game::prefabs::LEVEL_UP_ANIMATION));
+        auto coins = w.build<game::CoinStack>(game::prefabs::COIN_STACK);
         coins->set_position({1700, 2300});
         w.world->add_child(std::move(coins));
         auto vfx = w.services.get<game::Builder>().build_a_sprite_vfx();

@@ -9,6 +9,7 @@
 #include "game/drops/level_up_animation.h"
 #include "game/global/const.h"
 #include "game/global/sound_manager.h"
+#include "game/global/builder.h"
 
 namespace drops_test {
 namespace {
@@ -24,7 +25,7 @@ engine::Vec2 position_of(const engine::Node& root, const char* child) {
 }
 
 TEST_F(FeedbackTest, CoinStackPlaysItsSoundMovesItsCoinsInTurnAndGoesAt1point2Seconds) {
-    auto built = w.build<CoinStack>(CoinStack::PREFAB);
+    auto built = w.build<CoinStack>(game::prefabs::COIN_STACK);
     ASSERT_NE(built, nullptr);
     const engine::Vec2 start3 = position_of(*built, "Coin3");
     built->set_position({900, 1400});
@@ -52,7 +53,7 @@ TEST_F(FeedbackTest, CoinStackPlaysItsSoundMovesItsCoinsInTurnAndGoesAt1point2Se
 
 TEST_F(FeedbackTest, LevelUpBurstPlaysDefaultAndRemovesItselfWhenItEnds) {
     auto* hero = w.world->add_child(std::make_unique<engine::Node2D>("Hero"));
-    auto built = w.build<LevelUpAnimation>(LevelUpAnimation::PREFAB);
+    auto built = w.build<LevelUpAnimation>(game::prefabs::LEVEL_UP_ANIMATION);
     ASSERT_NE(built, nullptr);
     LevelUpAnimation* burst = hero->add_child(std::move(built));
     engine::WeakRef<engine::Node> alive(burst);
