@@ -300,6 +300,7 @@ void Master::connect_handlers() {
     bus_.load_save.connect(*this, [this] { on_load_save(); });
     bus_.get_money.connect(*this, [this](const std::string& key, std::int64_t value) {
         (*moneys_)[key] = count_of(moneys_, key) + value;
+        write("moneys", moneys_);  // a new game's store may not hold the map yet
     });
     bus_.player_get_healing_potion.connect(*this, [this](const std::string& key, std::int64_t num) {
         const std::string item = key == "hp" ? "hp_potion" : key == "mp" ? "mp_potion" : "";
@@ -307,6 +308,7 @@ void Master::connect_handlers() {
         const std::int64_t have = count_of(player_healing_items_, item);
         if (have >= MAX_POTIONS) return;
         (*player_healing_items_)[item] = have + num;
+        write("player_healing_items", player_healing_items_);  // a new game's store may not hold the map yet
     });
     bus_.start_climb_tower.connect(*this, [this] {
         current_location = Const::LOCATIONS::TOWER;

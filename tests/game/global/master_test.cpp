@@ -107,6 +107,18 @@ TEST_F(MasterFlows, PotionPickupsTestTheCapBeforeAdding) {
     EXPECT_EQ(master.player_healing_items()->size(), 2u);
 }
 
+TEST_F(MasterFlows, PickedUpPotionsAndCurrenciesReachTheStoreInANewGame) {
+    ASSERT_FALSE(saver.has_key("player_healing_items"));
+    ASSERT_FALSE(saver.has_key("moneys"));
+    bus.player_get_healing_potion.emit("mp", 1);
+    bus.get_money.emit("purple", 3);
+    const auto potions = saver.get_data("player_healing_items").as_map();
+    const auto moneys = saver.get_data("moneys").as_map();
+    ASSERT_TRUE(potions && moneys);
+    EXPECT_EQ(potions->find(std::string("mp_potion"))->to_int(), 1);
+    EXPECT_EQ(moneys->find(std::string("purple"))->to_int(), 3);
+}
+
 TEST_F(MasterFlows, EventHandlersOfTheStartUpTable) {
     bus.unlock_new_function.emit("fly");
     EXPECT_TRUE(master.unlocked_functions()->find(std::string("fly"))->to_bool());
