@@ -112,8 +112,10 @@ public:
     // Once, the first time the node enters a tree, after its children's ready().
     virtual void ready() {}
     virtual void exit_tree() {}
-    virtual void process(double /*delta*/) {}
-    virtual void physics_process(double /*delta*/) {}
+    // The defaults mark the node as not needing the pass, so the tree stops calling it: most nodes (pictures,
+    // shapes, markers) override neither, and a field holds hundreds of them.
+    virtual void process(double /*delta*/) { process_unused_ = true; }
+    virtual void physics_process(double /*delta*/) { physics_unused_ = true; }
     // Input that no interface control took; set event.handled to stop it going further.
     virtual void unhandled_input(InputEvent& /*event*/) {}
 
@@ -193,6 +195,8 @@ private:
     bool queued_for_deletion_ = false;
     bool process_enabled_ = true;
     bool physics_enabled_ = true;
+    bool process_unused_ = false;  // its class keeps the default process(): the tree need not call it
+    bool physics_unused_ = false;
     int process_priority_ = 0;
     int process_slot_ = -1;  // index in the tree's process list
     int physics_slot_ = -1;

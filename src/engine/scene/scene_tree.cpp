@@ -123,8 +123,8 @@ void SceneTree::rebuild_lists() {
     while (!stack.empty()) {  // pre-order: parents before children, siblings in order
         Node* n = stack.back();
         stack.pop_back();
-        if (n->process_enabled_) process_list_.push_back(n);
-        if (n->physics_enabled_) physics_list_.push_back(n);
+        if (n->process_enabled_ && !n->process_unused_) process_list_.push_back(n);
+        if (n->physics_enabled_ && !n->physics_unused_) physics_list_.push_back(n);
         prioritised |= n->process_priority_ != 0;
         for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it)
             if ((*it)->tree_ == this) stack.push_back(it->get());
@@ -142,15 +142,27 @@ void SceneTree::rebuild_lists() {
 void SceneTree::run_nodes(bool physics, double delta) {
     if (lists_dirty_) rebuild_lists();
     // Nodes that join during the pass wait for the next one; nodes that leave leave a null slot.
-    const std::vector<Node*>& list = physics ? physics_list_ : process_list_;
+    std::vector<Node*>& list = physics ? physics_list_ : process_list_;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Node* n = list[i];
         if (!n) continue;
         if (physics) {
-            if (n->physics_enabled_) n->physics_process(delta);
+            if (!n->physics_enabled_) continue;
+            n->physics_process(delta);
+            // The default ran: this node has no physics step of its own. (A node freed by its own step has
+            // already left the list.)
+            if (list[i] == n && n->physics_unused_) {
+                list[i] = nullptr;
+                n->physics_slot_ = -1;
+            }
         } else {
-            if (n->process_enabled_) n->process(delta);
+            if (!n->process_enabled_) continue;
+            n->process(delta);
+            if (list[i] == n && n->process_unused_) {
+                list[i] = nullptr;
+                n->process_slot_ = -1;
+            }
         }
     }
 }
