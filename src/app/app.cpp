@@ -63,10 +63,21 @@ struct Session {
     std::unique_ptr<engine::Renderer> renderer;
 };
 
-// The game's first screen, the gallery, or the world of the slot the command line names. 0, or the exit status.
+constexpr const char* BOOT_SCENE = "Scene/UI/BootSplash";
+
+// The game's first screen (the boot screen), the gallery, or the world of the slot the command line names.
+// 0, or the exit status.
 int start_first_scene(const Options& options, engine::Services& services) {
-    if (options.gallery) services.get<engine::SceneTree>().set_current_scene(game::build_gallery());
+    auto& tree = services.get<engine::SceneTree>();
+    if (options.gallery) {
+        tree.set_current_scene(game::build_gallery());
+        return 0;
+    }
     if (options.new_game || options.continue_game) return start_slot_play(options, services, std::cerr);
+    if (!tree.change_scene(BOOT_SCENE)) {
+        std::cerr << "ascend: 无法载入启动画面 " << BOOT_SCENE << "\n";
+        return 1;
+    }
     return 0;
 }
 

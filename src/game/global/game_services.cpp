@@ -37,6 +37,13 @@
 #include "game/resources/time_resource.h"
 #include "game/rewards/reward_types.h"
 #include "game/tessel/tessel_types.h"
+#include "game/ui/widgets/widget_node_classes.h"
+#include "game/ui/inventory/inventory_node_classes.h"
+#include "game/ui/tooltip/tooltip_node_classes.h"
+#include "game/ui/storage/storage_node_classes.h"
+#include "game/ui/hud/hud_node_classes.h"
+#include "game/ui/front/front_node_classes.h"
+#include "game/ui/settings/settings_node_classes.h"
 
 namespace game {
 
@@ -71,6 +78,13 @@ void install_game_services(engine::Services& services, GameConfig config) {
     register_field_node_classes(node_classes);
     register_drops_node_classes(node_classes);
     register_world_node_classes(node_classes);
+    register_widget_node_classes(node_classes);
+    register_inventory_node_classes(node_classes);
+    register_tooltip_node_classes(node_classes);
+    register_storage_node_classes(node_classes);
+    register_hud_node_classes(node_classes);
+    register_front_node_classes(node_classes);
+    register_settings_node_classes(node_classes);
     auto& loader = services.emplace<engine::SceneLoader>(config.data_dir, node_classes);
     auto& assets = services.emplace<engine::AssetIndex>(config.data_dir);
     services.emplace<engine::Fonts>();

@@ -1,0 +1,11 @@
+#include "game/ui/settings/settings_node_classes.h"
+
+#include "engine/scene/node_classes.h"
+
+namespace game {
+
+void register_settings_node_classes(engine::NodeClasses& classes) {
+    (void)classes;
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/ui/storage/storage_node_classes.h"
+
+#include "engine/scene/node_classes.h"
+
+namespace game {
+
+void register_storage_node_classes(engine::NodeClasses& classes) {
+    (void)classes;
+}
+
+}  // namespace game
