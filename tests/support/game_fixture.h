@@ -24,6 +24,7 @@
 #include "game/global/tessel_saver.h"
 #include "game/rewards/master_fixture.h"
 #include "support/temp_dir.h"
+#include "support/test_game_config.h"
 
 namespace test_support {
 
@@ -31,13 +32,9 @@ class GameFixture {
 public:
     explicit GameFixture(std::uint64_t seed = 7) {
         engine::set_log_quiet(true);
-        auto fake_clock = std::make_unique<engine::FakeClock>();
-        clock = fake_clock.get();
-        game::install_game_services(services, {.data_dir = ASCEND_RES_DIR,
-                                               .save_dir = saves.path(),
-                                               .seed = seed,
-                                               .clock = std::move(fake_clock),
-                                               .audio = std::make_unique<rewards_test::RecordingAudio>(played)});
+        game::install_game_services(
+            services, test_game_config(saves.path(), seed, std::make_unique<rewards_test::RecordingAudio>(played)));
+        clock = dynamic_cast<engine::FakeClock*>(&services.get<engine::Clock>());
         tree = &services.get<engine::SceneTree>();
         gui = &services.get<engine::Gui>();
         gui->set_metrics(&canvas);

@@ -16,14 +16,14 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
-#include "engine/scene/node2d.h"
 #include "engine/scene/node_classes.h"
+#include "engine/scene/node2d.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/text/fonts.h"
-#include "game/abilities/ability_node_classes.h"
 #include "game/global/game_services.h"
 #include "support/temp_dir.h"
+#include "support/test_game_config.h"
 
 namespace {
 
@@ -67,12 +67,7 @@ TEST(AbilityLooks, EveryEffectDrawsItsOwnPictures) {
     const std::filesystem::path shots = keep ? std::filesystem::path(keep) : dir.path();
     {
         engine::Services services;
-        game::install_game_services(services, {.data_dir = RES,
-                                               .save_dir = saves.path(),
-                                               .seed = 3,
-                                               .clock = std::make_unique<engine::FakeClock>(),
-                                               .audio = nullptr});
-        game::register_ability_node_classes(services.get<engine::NodeClasses>());
+        game::install_game_services(services, test_support::test_game_config(saves.path(), 3));
         auto& loader = services.get<engine::SceneLoader>();
         auto& tree = services.get<engine::SceneTree>();
         engine::Renderer renderer(window->sdl_renderer(), services.get<engine::Fonts>(),

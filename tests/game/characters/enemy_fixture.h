@@ -19,11 +19,8 @@
 #include "engine/scene/node_classes.h"
 #include "engine/scene/scene_tree.h"
 #include "game/characters/enemy.h"
-#include "game/characters/enemy_node_classes.h"
 #include "game/combat/combat_fixture.h"
 #include "game/combat/combat_layers.h"
-#include "game/combat/combat_node_classes.h"
-#include "game/drops/drops_node_classes.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "game/global/game_services.h"
@@ -32,6 +29,7 @@
 #include "game/resources/character_data.h"
 #include "game/tessel/tessel_buff_manager.h"
 #include "support/temp_dir.h"
+#include "support/test_game_config.h"
 
 namespace enemy_test {
 
@@ -78,15 +76,8 @@ class EnemyTest : public ::testing::Test {
 protected:
     EnemyTest() {
         engine::set_log_quiet(true);
-        game::install_game_services(services, {.data_dir = ASCEND_RES_DIR,
-                                               .save_dir = saves.path(),
-                                               .seed = 11,
-                                               .clock = std::make_unique<engine::FakeClock>(),
-                                               .audio = std::make_unique<RecordingAudio>(played)});
-        auto& classes = services.get<engine::NodeClasses>();
-        game::register_combat_node_classes(classes);
-        game::register_enemy_node_classes(classes);
-        game::register_drops_node_classes(classes);  // the coin stack a death leaves
+        game::install_game_services(
+            services, test_support::test_game_config(saves.path(), 11, std::make_unique<RecordingAudio>(played)));
         std::string error;
         EXPECT_TRUE(master().start(ASCEND_RES_DIR, &services.get<game::LeaderboardClient>(), {}, error)) << error;
         tree = &services.get<engine::SceneTree>();

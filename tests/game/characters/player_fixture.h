@@ -20,7 +20,6 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
 #include "game/characters/player.h"
-#include "game/characters/player_node_classes.h"
 #include "game/combat/bullet_component.h"
 #include "game/combat/combat_fixture.h"
 #include "game/combat/combat_layers.h"
@@ -32,6 +31,7 @@
 #include "game/global/tessel_saver.h"
 #include "game/leaderboard/leaderboard_client.h"
 #include "support/temp_dir.h"
+#include "support/test_game_config.h"
 
 namespace player_test {
 
@@ -72,13 +72,9 @@ class PlayerTest : public ::testing::Test {
 protected:
     PlayerTest() {
         engine::set_log_quiet(true);
-        game::install_game_services(services, {.data_dir = ASCEND_RES_DIR,
-                                               .save_dir = saves.path(),
-                                               .seed = 5,
-                                               .clock = std::make_unique<engine::FakeClock>(),
-                                               .audio = std::make_unique<RecordingAudio>(sounds, music)});
+        game::install_game_services(
+            services, test_support::test_game_config(saves.path(), 5, std::make_unique<RecordingAudio>(sounds, music)));
         auto& classes = services.get<engine::NodeClasses>();
-        if (!classes.knows("Player")) game::register_player_node_classes(classes);
         if (!classes.knows("LevelUpAnimation")) classes.add<LevelUpStandIn>("LevelUpAnimation");
         std::string error;
         EXPECT_TRUE(master().start(ASCEND_RES_DIR, &services.get<game::LeaderboardClient>(), {}, error)) << error;

@@ -15,7 +15,6 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/scene/node_classes.h"
 #include "engine/scene/scene_tree.h"
-#include "game/combat/combat_node_classes.h"
 #include "game/combat/hit_box_component.h"
 #include "game/combat/hurt_box_component.h"
 #include "game/global/game_services.h"
@@ -23,6 +22,7 @@
 #include "game/resources/character_data.h"
 #include "game/tessel/tessel_buff_manager.h"
 #include "support/temp_dir.h"
+#include "support/test_game_config.h"
 
 namespace combat_test {
 
@@ -67,12 +67,7 @@ class CombatTest : public ::testing::Test {
 protected:
     CombatTest() {
         engine::set_log_quiet(true);
-        game::install_game_services(services, {.data_dir = ASCEND_RES_DIR,
-                                               .save_dir = saves.path(),
-                                               .seed = 7,
-                                               .clock = std::make_unique<engine::FakeClock>(),
-                                               .audio = nullptr});
-        game::register_combat_node_classes(services.get<engine::NodeClasses>());
+        game::install_game_services(services, test_support::test_game_config(saves.path(), 7));
         tree = &services.get<engine::SceneTree>();
         world = tree->get_root()->add_child(std::make_unique<engine::Node2D>("World"));
         services.get<game::Master>().world = world;

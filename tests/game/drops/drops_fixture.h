@@ -27,6 +27,7 @@
 #include "game/global/tessel_saver.h"
 #include "game/items/inventory_item.h"
 #include "support/temp_dir.h"
+#include "support/test_game_config.h"
 
 namespace drops_test {
 
@@ -74,11 +75,9 @@ public:
 class DropsWorld {
 public:
     explicit DropsWorld(const std::filesystem::path& save_dir) {
-        game::install_game_services(services, {.data_dir = ASCEND_RES_DIR,
-                                               .save_dir = save_dir,
-                                               .seed = 7,
-                                               .clock = std::make_unique<engine::FakeClock>(),
-                                               .audio = std::make_unique<test_support::RecordingAudioBackend>(sounds)});
+        game::install_game_services(
+            services,
+            test_support::test_game_config(save_dir, 7, std::make_unique<test_support::RecordingAudioBackend>(sounds)));
         tree = &services.get<engine::SceneTree>();
         bus = &services.get<game::EventBus>();
         master = &services.get<game::Master>();

@@ -17,17 +17,14 @@
 #include "engine/scene/node_classes.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_tree.h"
-#include "game/characters/enemy_node_classes.h"
 #include "game/characters/player.h"
-#include "game/characters/player_node_classes.h"
-#include "game/combat/combat_node_classes.h"
-#include "game/field/field_node_classes.h"
 #include "game/global/event_bus.h"
 #include "game/global/game_services.h"
 #include "game/global/master.h"
 #include "game/global/sound_manager.h"
 #include "game/rewards/master_fixture.h"
 #include "support/temp_dir.h"
+#include "support/test_game_config.h"
 
 namespace field_test {
 
@@ -44,16 +41,9 @@ class FieldTest : public ::testing::Test {
 protected:
     FieldTest() {
         engine::set_log_quiet(true);
-        game::install_game_services(services, {.data_dir = ASCEND_RES_DIR,
-                                               .save_dir = saves.path(),
-                                               .seed = 7,
-                                               .clock = std::make_unique<engine::FakeClock>(),
-                                               .audio = std::make_unique<rewards_test::RecordingAudio>(played)});
-        auto& classes = services.get<engine::NodeClasses>();
-        game::register_combat_node_classes(classes);
-        game::register_player_node_classes(classes);
-        game::register_enemy_node_classes(classes);
-        game::register_field_node_classes(classes);
+        game::install_game_services(
+            services,
+            test_support::test_game_config(saves.path(), 7, std::make_unique<rewards_test::RecordingAudio>(played)));
         tree = &services.get<engine::SceneTree>();
         bus = &services.get<game::EventBus>();
         master = &services.get<game::Master>();

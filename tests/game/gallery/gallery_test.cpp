@@ -40,6 +40,7 @@
 #include "game/items/item_texts.h"
 #include "game/leaderboard/leaderboard_client.h"
 #include "support/temp_dir.h"
+#include "support/test_game_config.h"
 
 namespace {
 
@@ -52,11 +53,7 @@ struct GalleryGame {
     GalleryGame() {
         engine::set_log_quiet(true);
         window = engine::Window::open({.title = "gallery", .width = 540, .height = 960, .hidden = true});
-        game::install_game_services(services, {.data_dir = RES,
-                                               .save_dir = saves.path(),
-                                               .seed = 3,
-                                               .clock = std::make_unique<engine::FakeClock>(),
-                                               .audio = nullptr});
+        game::install_game_services(services, test_support::test_game_config(saves.path(), 3));
         std::string error;
         started = services.get<game::Master>().start(RES, &services.get<game::LeaderboardClient>(), {}, error);
         EXPECT_TRUE(started) << error;

@@ -26,6 +26,7 @@
 #include "game/world/enemy_home.h"
 #include "game/world/world.h"
 #include "support/temp_dir.h"
+#include "support/test_game_config.h"
 
 namespace world_test {
 
@@ -66,11 +67,9 @@ class WorldTest : public ::testing::Test {
 protected:
     WorldTest() {
         engine::set_log_quiet(true);
-        game::install_game_services(services, {.data_dir = ASCEND_RES_DIR,
-                                               .save_dir = saves.path(),
-                                               .seed = 7,
-                                               .clock = std::make_unique<engine::FakeClock>(),
-                                               .audio = std::make_unique<rewards_test::RecordingAudio>(played)});
+        game::install_game_services(
+            services,
+            test_support::test_game_config(saves.path(), 7, std::make_unique<rewards_test::RecordingAudio>(played)));
         tree = &services.get<engine::SceneTree>();
         bus = &services.get<game::EventBus>();
         saver = &services.get<game::TesselSaver>();
