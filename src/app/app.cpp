@@ -2,11 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "app/command_line.h"
+#include "app/issue_code.h"
 #include "app/script_host.h"
 #include "app/simulation.h"
 #include "engine/audio/audio_backend.h"
@@ -18,9 +19,9 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
-#include "engine/text/fonts.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/script/script.h"
+#include "engine/text/fonts.h"
 #include "engine/ui/gui.h"
 #include "game/gallery/gallery.h"
 #include "game/global/event_bus.h"
@@ -40,12 +41,6 @@ std::filesystem::path default_data_dir() {
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return std::filesystem::current_path() / "res";
     return exe.parent_path() / "res";
-}
-
-// Modes the command line knows whose screens are not part of this build yet.
-std::string unavailable_mode(const Options& o) {
-    if (o.issue_code) return "--issue-code";
-    return {};
 }
 
 bool read_file(const std::filesystem::path& file, std::string& out) {
@@ -139,10 +134,9 @@ int run(const std::vector<std::string>& args) {
         std::cout << version_text() << "\n";
         return 0;
     }
-    if (const std::string mode = unavailable_mode(options); !mode.empty()) {
-        std::cerr << "ascend: " << mode << " 在此版本中尚不可用\n";
-        return EXIT_USAGE;
-    }
+    const std::filesystem::path data_dir =
+        options.data_dir ? std::filesystem::path(*options.data_dir) : default_data_dir();
+    if (options.issue_code) return issue_code(*options.issue_code, data_dir, std::cout, std::cerr);
     std::optional<engine::ParsedScript> script;
     if (options.script) {
         std::string text;
@@ -157,10 +151,8 @@ int run(const std::vector<std::string>& args) {
         }
     }
 
-    const std::filesystem::path save_dir = options.save_dir ? std::filesystem::path(*options.save_dir)
-                                                            : engine::user_data_dir();
-    const std::filesystem::path data_dir = options.data_dir ? std::filesystem::path(*options.data_dir)
-                                                            : default_data_dir();
+    const std::filesystem::path save_dir =
+        options.save_dir ? std::filesystem::path(*options.save_dir) : engine::user_data_dir();
     engine::init_logging(save_dir / "ascend.log");
     std::error_code ec;
     if (!std::filesystem::is_directory(data_dir, ec)) {
@@ -180,8 +172,8 @@ int run(const std::vector<std::string>& args) {
                                                .audio = engine::open_audio_backend(options.headless)});
         auto& master = services.get<game::Master>();
         std::string error;
-        if (!master.start(data_dir, &services.get<game::LeaderboardClient>(),
-                          game::read_leaderboard_settings(save_dir), error)) {
+        if (!master.start(data_dir, &services.get<game::LeaderboardClient>(), game::read_leaderboard_settings(save_dir),
+                          error)) {
             std::cerr << "ascend: " << error << "\n";
             engine::log_error("{}", error);
             exit_code = 1;

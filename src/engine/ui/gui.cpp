@@ -173,6 +173,7 @@ void Gui::deliver(Control* target, InputEvent& event) {
 void Gui::pointer_event(InputEvent& event) {
     // Presses and wheel turns act on what is on screen now; hover may use the last layout.
     if (event.kind != InputKind::MOUSE_MOTION) update_layout();
+    pointer_position_ = event.position;
     Control* under = control_at(event.position);
     set_hovered(under);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -55,6 +56,8 @@ public:
     // Moves the focus to the next (or previous) control that takes keyboard focus, in drawing order, wrapping.
     bool focus_next(bool forward = true);
     Control* get_hovered() const { return hovered_.get(); }
+    // Where the pointer was at its last event (a press, a release, a motion, a wheel turn); empty before any.
+    std::optional<Vec2> last_pointer_position() const { return pointer_position_; }
     // A modal control (a dialogue balloon) holds back all other input while it is visible in the tree: pointer
     // events reach only it and its descendants, keys only its focused descendant (or itself), and nothing it
     // leaves goes on to the nodes. The last one pushed that is visible wins; gone ones drop out by themselves.
@@ -94,6 +97,7 @@ private:
     std::vector<WeakRef<Control>> modals_;
     MouseButton captured_button_ = MouseButton::NONE;
     Vec2 press_position_{0, 0};
+    std::optional<Vec2> pointer_position_;
     bool text_input_on_ = false;
 };
 

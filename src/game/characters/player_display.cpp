@@ -5,6 +5,7 @@
 #include "game/characters/player_looks.h"
 #include "game/global/event_bus.h"
 #include "game/global/master.h"
+#include "game/global/tessel_saver.h"
 #include "game/items/inventory_item.h"
 
 namespace game {
@@ -41,7 +42,12 @@ void PlayerDisplay::show_worn(Const::EQUIPMENT_TYPE type) {
     if (slot.empty()) return;
     const auto& record = engine::service<Master>().player_data;
     const auto worn = record ? std::dynamic_pointer_cast<InventoryItem>(record->quipment(type)) : nullptr;
-    set_slot(slot, worn ? worn->texture_path : std::string(player_looks::default_texture(slot)));
+    if (worn) {
+        set_slot(slot, worn->texture_path);
+        return;
+    }
+    const engine::Variant chosen = engine::service<TesselSaver>().get_data(std::string(player_looks::SAVE_KEY));
+    set_slot(slot, player_looks::empty_look(slot, chosen));
 }
 
 void PlayerDisplay::ready() {

@@ -76,6 +76,10 @@ void Player::setup_records() {
     reset_player_hp_and_magic();
     engine::service<EventBus>().update_ui.emit();
     compute();
+    // A fresh hero wears nothing: every slot shows the look chosen at character creation.
+    const engine::Variant chosen = engine::service<TesselSaver>().get_data(std::string(player_looks::SAVE_KEY));
+    for (std::string_view slot : {player_looks::HEAD, player_looks::WEAPON, player_looks::BODY})
+        set_look(slot, player_looks::empty_look(slot, chosen));
 }
 
 void Player::connect_hp_is_zero() {
@@ -143,7 +147,8 @@ void Player::add_temporary_change(const engine::Object* holder, std::string prop
 void Player::remove_temporary_change(const engine::Object* holder) {
     std::erase_if(temporary_changes_, [holder](const TemporaryChange& c) { return c.holder == holder; });
     // The store holds the live record again, so in-place changes reach every later save.
-    if (temporary_changes_.empty() && buff_manager_) engine::service<TesselSaver>().set_data(KEY_COMPUTE_DATA, record_to_save());
+    if (temporary_changes_.empty() && buff_manager_)
+        engine::service<TesselSaver>().set_data(KEY_COMPUTE_DATA, record_to_save());
 }
 
 void Player::on_save() {
@@ -295,14 +300,19 @@ void Player::equipment_down(Const::EQUIPMENT_TYPE type, const InventoryItemPtr& 
     if (compute_data_->quipment(type) == item) {
         compute_data_->set_quipment(type, nullptr);
         const std::string_view slot = player_looks::slot_of(type);
-        const std::string_view look = player_looks::default_texture(slot);
-        if (!look.empty()) set_look(slot, std::string(look));
+        const std::string look = player_looks::empty_look(
+            slot, engine::service<TesselSaver>().get_data(std::string(player_looks::SAVE_KEY)));
+        if (!look.empty()) set_look(slot, look);
     }
     bus.equipment_down_ok.emit(type, item, add_item);
 }
 
 void Player::update_equipment_textures() {
+    // Empty slots show the look chosen at creation; worn items replace it.
+    const engine::Variant chosen = engine::service<TesselSaver>().get_data(std::string(player_looks::SAVE_KEY));
     auto shown = engine::make_map();
+    for (std::string_view slot : {player_looks::HEAD, player_looks::WEAPON, player_looks::BODY})
+        shown->set(std::string(slot), player_looks::empty_look(slot, chosen));
     if (compute_data_ && compute_data_->quipments()) {
         for (const auto& [key, value] : *compute_data_->quipments()) {
             const auto item = value.as<InventoryItem>();
@@ -310,10 +320,10 @@ void Player::update_equipment_textures() {
             const std::string_view slot =
                 player_looks::slot_of(static_cast<Const::EQUIPMENT_TYPE>(std::get<std::int64_t>(key)));
             if (slot != player_looks::HEAD && slot != player_looks::WEAPON && slot != player_looks::BODY) continue;
-            set_look(slot, item->texture_path);
             shown->set(std::string(slot), item->texture_path);
         }
     }
+    for (const auto& [slot, texture] : *shown) set_look(engine::map_key_text(slot), texture.to_text());
     engine::service<EventBus>().player_changed_display.emit(shown);
 }
 

@@ -1,9 +1,12 @@
 // The hero's appearance slots: which worn item types show on the rig, in which slot, and the look of an empty
-// slot. Shared by the hero and its display-only figure, so both put the same picture in the same place.
+// slot (the one chosen at character creation, else the default). Shared by the hero and its display-only figure,
+// so both put the same picture in the same place.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "engine/core/variant.h"
 #include "game/global/const.h"
 
 namespace game::player_looks {
@@ -35,6 +38,18 @@ constexpr std::string_view default_texture(std::string_view slot) {
     if (slot == WEAPON) return "Assets/Characters/Warrior/Weapon.png";
     if (slot == BODY) return "Assets/Characters/Warrior/Body.png";
     return {};
+}
+
+// The slot's save key holding the look chosen at character creation: {"head": path, "body": path, "weapon": path}.
+inline constexpr std::string_view SAVE_KEY = "player_look";
+
+// The look of an empty slot: the picture `chosen` (the value saved under SAVE_KEY) holds for it, else the default.
+inline std::string empty_look(std::string_view slot, const engine::Variant& chosen) {
+    if (const engine::MapPtr looks = chosen.as_map())
+        if (const engine::Variant* picture = looks->find(std::string(slot));
+            picture && picture->kind() == engine::VariantKind::TEXT && !picture->to_text().empty())
+            return picture->to_text();
+    return std::string(default_texture(slot));
 }
 
 // The rig's bone (a Sprite2D below the rig's root) that carries a slot's picture.

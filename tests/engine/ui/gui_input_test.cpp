@@ -143,6 +143,17 @@ TEST(UiHitTest, EventsArriveInTheControlsOwnCoordinates) {
     EXPECT_EQ(p->seen[0].position, (Vec2{10, 10}));
 }
 
+TEST(UiHitTest, TheLastPointerPositionFollowsEveryPointerEvent) {
+    ui_test::GuiFixture f;
+    EXPECT_FALSE(f.gui->last_pointer_position());
+    f.move({30, 40});
+    EXPECT_EQ(*f.gui->last_pointer_position(), (engine::Vec2{30, 40}));
+    // Over nothing, and a key between: the point stays where the pointer last was.
+    f.click({900, 1800});
+    f.key("A");
+    EXPECT_EQ(*f.gui->last_pointer_position(), (engine::Vec2{900, 1800}));
+}
+
 TEST(UiHitTest, ThePressedControlKeepsThePointerUntilRelease) {
     ui_test::GuiFixture f;
     auto* a = f.add(probe("A", {0, 0, 100, 100}, MouseFilter::STOP));

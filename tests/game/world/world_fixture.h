@@ -83,7 +83,7 @@ protected:
 
     // The world scene from its file, started at once; the children named in `without` are left out (the hero,
     // where a test wants the spawner and the field to itself).
-    game::World* start_world(std::initializer_list<std::string_view> without = {"Player"}) {
+    game::World* start_world(std::initializer_list<std::string_view> without = {"Player", "Hud"}) {
         auto scene = services.get<engine::SceneLoader>().instantiate(game::World::SCENE);
         if (!scene) {
             ADD_FAILURE() << "no world scene";

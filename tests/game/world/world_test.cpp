@@ -338,7 +338,7 @@ TEST_F(WorldTest, TheSceneHoldsTheFieldInOrderWithTheHeroAtTheRevivePoint) {
     std::vector<std::string> names;
     for (engine::Node* child : world->get_children()) names.push_back(child->get_name());
     EXPECT_EQ(names, (std::vector<std::string>{"EnemyHome", "TheWorld", "Wheathers", "RelifePoint", "Player", "Bag",
-                                               "EquipmentSlots", "SaveTimer", "Drops"}));
+                                               "EquipmentSlots", "SaveTimer", "Drops", "Hud"}));
     EXPECT_TRUE(world->get_save());
     const auto* hero = dynamic_cast<const game::Player*>(master->player.get());
     ASSERT_NE(hero, nullptr);

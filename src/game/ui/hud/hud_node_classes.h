@@ -1,4 +1,5 @@
-// The node classes of the interface's hud folder that scene files may name: Hud and its bars, panels, potion strip, boss bar and skill-bar buttons.
+// The node classes of the interface's hud folder that scene files may name: Hud and its bars, panels, potion strip,
+// boss bar and skill-bar buttons.
 #pragma once
 
 namespace engine {

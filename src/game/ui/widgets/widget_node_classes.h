@@ -1,4 +1,6 @@
-// The node classes of the interface's widgets folder that scene files may name: Popup, Tips, TitleBar, RewardItemUi, ToggleButton, PlayerChangeCloth, DamageLable, ItemArrow, PropertyContrast, PropertyUpArrow, LevelUpSummary.
+// The node classes of the interface's widgets folder that scene files may name: Popup, Tips, TitleBar,
+// RewardItemUi, ToggleButton, PlayerChangeCloth, DamageLable, ItemArrow, PropertyContrast, PropertyUpArrow,
+// LevelUpSummary. Registration only; the classes' objects belong to their trees.
 #pragma once
 
 namespace engine {

@@ -1,0 +1,118 @@
+#include "game/ui/front/save_panel_item.h"
+
+#include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/global/master.h"
+#include "game/global/tessel_saver.h"
+#include "game/resources/character_data.h"
+#include "game/ui/widgets/widget_motion.h"
+
+namespace game {
+
+namespace {
+
+void set_label(const engine::Node& from, const char* path, const std::string& text) {
+    if (auto* label = from.get_node_as<engine::Label>(path)) label->set_text(text);
+}
+
+}  // namespace
+
+const engine::ClassInfo& SavePanelItem::static_class_info() {
+    static const engine::ClassInfo info = [] {
+        engine::ClassInfo i("SavePanelItem", &engine::Control::static_class_info());
+        i.property("slot", &SavePanelItem::get_slot, &SavePanelItem::set_slot);
+        return i;
+    }();
+    return info;
+}
+
+const std::string& SavePanelItem::location_of(std::int64_t slot, const TesselSaver& saver) {
+    static const std::string ROOT = "root";
+    switch (slot) {
+        case 1:
+            return saver.save_path();
+        case 2:
+            return saver.save_path2();
+        case 3:
+            return saver.save_path3();
+        default:
+            return ROOT;
+    }
+}
+
+void SavePanelItem::set_slot(std::int64_t slot) {
+    slot_ = slot;
+    if (is_node_ready()) refresh();
+}
+
+const std::string& SavePanelItem::location() const { return location_of(slot_, engine::service<TesselSaver>()); }
+
+void SavePanelItem::ready() {
+    if (auto* button = get_node_as<engine::Button>("%EnterBtn"))
+        button->pressed.connect(*this, [this] {
+            play_interface_click();
+            press_enter();
+        });
+    if (auto* button = get_node_as<engine::Button>("%DelBtn"))
+        button->pressed.connect(*this, [this] {
+            play_interface_click();
+            press_delete();
+        });
+    refresh();
+}
+
+void SavePanelItem::refresh() {
+    const auto& saver = engine::service<TesselSaver>();
+    const std::string& slot = location();
+    auto* enter = get_node_as<engine::Button>("%EnterBtn");
+    auto* del = get_node_as<engine::Button>("%DelBtn");
+    set_label(*this, "%SlotLabel", "存档 " + std::to_string(slot_));
+
+    // A damaged file is never offered for a new hero: that would overwrite it. Deleting it stays possible.
+    if (saver.slot_status(slot) == engine::SlotStatus::DAMAGED) {
+        set_label(*this, "%LevelLabel", "");
+        set_label(*this, "%NameLabel", DAMAGED_NAME);
+        if (enter) {
+            enter->set_text(ENTER_TEXT);
+            enter->set_disabled(true);
+        }
+        if (del) del->set_visible(true);
+        return;
+    }
+    if (enter) enter->set_disabled(false);
+    const auto hero = saver.get_data_but_load("player_output_data", slot).as<CharacterData>();
+    if (!hero) {
+        set_label(*this, "%LevelLabel", "");
+        set_label(*this, "%NameLabel", EMPTY_NAME);
+        if (enter) enter->set_text(NEW_TEXT);
+        if (del) del->set_visible(false);
+        return;
+    }
+    set_label(*this, "%LevelLabel", "Lv. " + std::to_string(hero->level()));
+    set_label(*this, "%NameLabel", saver.get_data_but_load("player_name", slot).to_text("未命名"));
+    if (enter) enter->set_text(ENTER_TEXT);
+    if (del) del->set_visible(true);
+}
+
+void SavePanelItem::press_enter() {
+    const auto* enter = get_node_as<engine::Button>("%EnterBtn");
+    if (!enter || enter->is_disabled()) return;
+    auto& master = engine::service<Master>();
+    master.current_save_slot = location();
+    if (enter->get_text() == ENTER_TEXT) {
+        master.should_load = true;
+        enter_game.emit();
+        return;
+    }
+    enter_creat.emit();
+}
+
+void SavePanelItem::press_delete() {
+    auto& saver = engine::service<TesselSaver>();
+    if (!saver.del_save(location())) engine::log_warn("存档位 {} 删除失败", slot_);
+    refresh();
+}
+
+}  // namespace game

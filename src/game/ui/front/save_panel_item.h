@@ -1,0 +1,49 @@
+// SavePanelItem: one save slot on the main menu's slot panel (prefab "Scene/UI/SavePanelItem"): the saved hero's
+// level and name read from the slot without loading it, and the way in ("进入") or to a new hero ("新建").
+// A damaged slot shows as damaged and offers only its deletion. Owned by the main menu scene.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/signal.h"
+#include "engine/ui/control.h"
+
+namespace game {
+
+class TesselSaver;
+
+class SavePanelItem : public engine::Control {
+public:
+    static constexpr const char* EMPTY_NAME = "暂无存档";
+    static constexpr const char* DAMAGED_NAME = "存档损坏";
+    static constexpr const char* NEW_TEXT = "新建";
+    static constexpr const char* ENTER_TEXT = "进入";
+
+    static const engine::ClassInfo& static_class_info();
+    const engine::ClassInfo& class_info() const override { return static_class_info(); }
+
+    // The save location of slot 1, 2 or 3; any other number is the root slot.
+    static const std::string& location_of(std::int64_t slot, const TesselSaver& saver);
+
+    std::int64_t get_slot() const { return slot_; }
+    void set_slot(std::int64_t slot);
+    const std::string& location() const;
+
+    // Reads the slot again and shows what it holds.
+    void refresh();
+    // EnterBtn: into the world with the saved hero, or on to the creation of a new one.
+    void press_enter();
+    // DelBtn: the slot is deleted at once and the entry shows it empty.
+    void press_delete();
+
+    engine::Signal<> enter_game;
+    engine::Signal<> enter_creat;
+
+    void ready() override;
+
+private:
+    std::int64_t slot_ = 1;
+};
+
+}  // namespace game

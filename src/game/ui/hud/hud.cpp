@@ -1,0 +1,426 @@
+#include "game/ui/hud/hud.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/animation/animation_player.h"
+#include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "engine/input/input_event.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/tab_container.h"
+#include "game/characters/player.h"
+#include "game/global/builder.h"
+#include "game/global/event_bus.h"
+#include "game/global/master.h"
+#include "game/global/sound_manager.h"
+#include "game/global/tessel_saver.h"
+#include "game/global/time_manager.h"
+#include "game/items/asset_directory.h"
+#include "game/items/item_generator.h"
+#include "game/ui/hud/healing_items_bar.h"
+#include "game/ui/hud/hud_panel_faces.h"
+#include "game/ui/hud/skill_item.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* GET_TALENT_POINT_TIP_HEAD = "获得 ";
+constexpr const char* GET_TALENT_POINT_TIP_TAIL = " 技能点";
+constexpr const char* UNLOCK_SKILL_TITLE = "解锁技能";
+constexpr const char* UNLOCK_SKILL_TEXT = "解锁技能：";
+
+bool is_special_ability(std::int64_t id) {
+    for (std::int64_t special : Master::SPECIAL_ABILITYS_ID)
+        if (special == id) return true;
+    return false;
+}
+
+double percent(double value, double max) { return max > 0 ? value / max * 100.0 : 0.0; }
+
+void set_label(const engine::Node& from, std::string_view path, const std::string& text) {
+    if (auto* label = from.get_node_as<engine::Label>(path)) label->set_text(text);
+}
+
+void set_bar(const engine::Node& from, std::string_view path, double value) {
+    if (auto* bar = from.get_node_as<engine::ProgressBar>(path)) bar->set_value(value);
+}
+
+}  // namespace
+
+const engine::ClassInfo& Hud::static_class_info() {
+    static const engine::ClassInfo info = [] {
+        engine::ClassInfo i("Hud", &engine::CanvasLayer::static_class_info());
+        i.property("show_days_checkin_red_point", &Hud::get_show_days_checkin_red_point,
+                   &Hud::set_show_days_checkin_red_point);
+        i.property("show_every_day_quest_red_point", &Hud::get_show_every_day_quest_red_point,
+                   &Hud::set_show_every_day_quest_red_point);
+        i.property("should_show_every_day_reward", &Hud::get_should_show_every_day_reward,
+                   &Hud::set_should_show_every_day_reward);
+        return i;
+    }();
+    return info;
+}
+
+// --- creation
+
+void Hud::ready() {
+    build_pages();
+    install_tool_tips();
+    connect_bus();
+    connect_buttons();
+    build_ability_ui();
+    hide_color_rect();
+    update_ui();
+    change_page(PAGE::HOME);
+    check_new_day();
+}
+
+void Hud::build_pages() {
+    engine::TabContainer* pages = get_pages();
+    if (!pages) {
+        engine::log_error("HUD: 场景里没有页面容器 %Pages");
+        return;
+    }
+    for (int i = 0; i < PAGE_COUNT; ++i) {
+        const auto page = static_cast<PAGE>(i);
+        std::unique_ptr<engine::Node> node;
+        if (const std::string_view prefab = page_prefab(page); !prefab.empty()) node = build_or_note(prefab);
+        if (!dynamic_cast<engine::Control*>(node.get())) {
+            // A page whose screen is not there yet: an empty stand-in that lets the pointer through.
+            auto stand_in = std::make_unique<engine::Control>();
+            stand_in->set_name(std::string(page_name(page)) + "Page");
+            stand_in->set_mouse_filter(engine::MouseFilter::IGNORE);
+            node = std::move(stand_in);
+        }
+        pages->add_child(std::move(node));
+    }
+}
+
+void Hud::connect_bus() {
+    auto& bus = engine::service<EventBus>();
+    bus.update_ui.connect(*this, [this] { update_ui(); });
+    bus.player_dead.connect(*this, [this] { update_ui(); });
+    bus.show_popup.connect(
+        *this, [this](const std::string& title, const std::string& desc, bool show_cancel, const Callback& yes,
+                      const Callback& cancel) { show_popup(title, desc, show_cancel, yes, cancel); });
+    bus.new_tips.connect(*this, [this](const std::string& text) { new_tip(text); });
+    // Dropped items are placed by the world's own screen layer (Drops), not here.
+    bus.player_ability_change.connect(*this, [this] { build_ability_ui(); });
+    bus.show_damage_number.connect(
+        *this, [this](engine::Vec2 pos, const std::string& text, bool crit) { show_damage_number(pos, text, crit); });
+    bus.show_select_skills_panel.connect(*this, [this](const NodeRef& target) { show_select_skills_panel(target); });
+    bus.show_color.connect(*this, [this] { show_color_rect(); });
+    bus.hide_color.connect(*this, [this] { hide_color_rect(); });
+    bus.player_level_up.connect(*this, [this] { show_animation("LevelUp"); });
+    bus.player_offline_level_up.connect(*this, [this] { show_animation("LevelUp", nullptr, true); });
+    bus.show_animation.connect(
+        *this, [this](const std::string& key, const engine::MapPtr& data) { show_animation(key, data); });
+    bus.unlock_new_function.connect(*this, [this](const std::string& key) { on_unlock_new_function(key); });
+    bus.get_talent_point.connect(*this, [this](std::int64_t count) {
+        new_tip(GET_TALENT_POINT_TIP_HEAD + std::to_string(count) + GET_TALENT_POINT_TIP_TAIL);
+    });
+    bus.build_and_show_friend_info_panel.connect(
+        *this, [this](const FriendDataPtr& data) { build_and_show_friend_info_panel(data); });
+    bus.load_save.connect(*this, [this] { on_load_save(); });
+    bus.show_every_day_quest_red_point.connect(*this, [this] { set_show_every_day_quest_red_point(true); });
+    bus.set_should_show_reward_day_reward.connect(*this,
+                                                  [this](bool state) { set_should_show_every_day_reward(state); });
+}
+
+void Hud::connect_buttons() {
+    for (const PageButton& entry : PAGE_BUTTONS) {
+        auto* button = get_node_as<engine::BaseButton>("%" + std::string(entry.button));
+        if (!button) {
+            engine::log_warn("HUD: 场景里没有按钮 {}", entry.button);
+            continue;
+        }
+        button->pressed.connect(*this, [this, entry] {
+            show_red_point(entry.clears, false);
+            change_page(entry.page);
+        });
+    }
+    if (auto* more = get_node_as<engine::BaseButton>("%ShowMoreBtn"))
+        more->toggled.connect(*this, [this](bool shown) { toggle_sub_functions(shown); });
+    if (auto* button = get_node_as<engine::BaseButton>("%GetSkillBtn"))
+        button->pressed.connect(*this, [this] { get_skill(); });
+    if (auto* button = get_node_as<engine::BaseButton>("%GetFreeBtn"))
+        button->pressed.connect(*this, [this] { get_free(); });
+    if (auto* button = get_node_as<engine::BaseButton>("%GetEquipmentBtn")) {
+        button->pressed.connect(*this, [this] { get_equipment(); });
+        auto& services = engine::Services::current();
+        auto generator = std::make_unique<ItemGenerator>(services.get<Master>(), services.get<engine::Random>(),
+                                                         index_asset_directory(services.get<engine::AssetIndex>()));
+        generator->set_name("ItemGenerator");
+        button->add_child(std::move(generator));
+    }
+}
+
+void Hud::check_new_day() {
+    Master& master = engine::service<Master>();
+    if (!master.last_leave_time() || !engine::service<TimeManager>().is_next_day(*master.last_leave_time())) return;
+    new_day_seen_ = true;
+    set_show_days_checkin_red_point(true);
+    set_show_every_day_quest_red_point(true);
+    set_should_show_every_day_reward(true);
+}
+
+void Hud::on_load_save() {
+    struct SavedFlag {
+        const char* key;
+        void (Hud::*set)(bool);
+    };
+    static constexpr SavedFlag SAVED_FLAGS[] = {
+        {DAYS_CHECKIN_KEY, &Hud::set_show_days_checkin_red_point},
+        {EVERY_DAY_QUEST_KEY, &Hud::set_show_every_day_quest_red_point},
+        {EVERY_DAY_REWARD_KEY, &Hud::set_should_show_every_day_reward},
+    };
+    const TesselSaver& saver = engine::service<TesselSaver>();
+    for (const SavedFlag& flag : SAVED_FLAGS) {
+        if (!saver.has_key(flag.key)) continue;
+        const engine::Variant value = saver.get_data(flag.key);
+        if (value.kind() != engine::VariantKind::BOOL) {
+            engine::log_warn("存档键 {} 的类型不对，保留当前值", flag.key);
+            continue;
+        }
+        (this->*flag.set)(value.to_bool());
+    }
+    // The slot's own leave time is known only now; the test at creation saw the time held before loading.
+    if (!new_day_seen_) check_new_day();
+}
+
+// --- pages
+
+engine::TabContainer* Hud::get_pages() const { return get_node_as<engine::TabContainer>("%Pages"); }
+
+engine::Control* Hud::get_page(PAGE page) const {
+    engine::TabContainer* pages = get_pages();
+    return pages ? pages->get_tab_control(static_cast<int>(page)) : nullptr;
+}
+
+PAGE Hud::get_current_page() const {
+    engine::TabContainer* pages = get_pages();
+    return pages ? static_cast<PAGE>(pages->get_current_tab()) : PAGE::HOME;
+}
+
+void Hud::change_page(PAGE page) {
+    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    if (page == PAGE::HOME) engine::service<EventBus>().change_item_tooltip_state.emit(nullptr);
+    if (engine::TabContainer* pages = get_pages()) pages->set_current_tab(static_cast<int>(page));
+    if (auto* strip = get_node_as<engine::Control>("%HealingItemsBar")) strip->set_visible(true);
+}
+
+void Hud::unhandled_input(engine::InputEvent& event) {
+    if (!event.is_key_press("Escape") || event.echo) return;
+    event.handled = true;
+    if (get_current_page() != PAGE::HOME) {
+        change_page(PAGE::HOME);
+        return;
+    }
+    // The close request of the game: everything written and the slot saved, then the run ends.
+    if (!engine::service<Master>().on_close_request()) engine::log_warn("HUD: 退出时存档没有写成");
+    if (engine::SceneTree* tree = get_tree()) tree->quit();
+}
+
+// --- what the HUD shows
+
+void Hud::update_ui() {
+    const Master& master = engine::service<Master>();
+    const CharacterDataPtr& hero = master.player_output_data;
+    if (!hero) return;
+    set_label(*this, "%LevelLabel", "Lv." + std::to_string(hero->level()));
+    switch (master.current_location) {
+        case Const::LOCATIONS::WORLD:
+            set_label(*this, "%StageLabel", "第 " + std::to_string(master.current_level()) + " 关");
+            set_label(*this, "%RemainLabel", "余剩：" + std::to_string(master.next_level_need_kill_count) + " 只怪物");
+            break;
+        case Const::LOCATIONS::TOWER:
+            set_label(*this, "%StageLabel", "第 " + std::to_string(master.current_tower_level) + " 层");
+            set_label(*this, "%RemainLabel",
+                      "余剩：" + std::to_string(master.need_kill_enemys_to_next_tower) + " 只怪物");
+            break;
+        default:  // a dungeon keeps what the labels showed before it
+            break;
+    }
+    set_bar(*this, "%MpBar", percent(hero->magic(), hero->max_magic()));
+    set_bar(*this, "%HpBar", percent(hero->hp(), hero->max_hp()));
+    set_bar(*this, "%XpBar", percent(hero->now_xp(), hero->next_level_xp()));
+    set_label(*this, "%NameLabel", master.player_name());
+}
+
+void Hud::build_ability_ui() {
+    auto* bar = get_node_as<engine::Control>("%SkillBar");
+    if (!bar) return;
+    for (engine::Node* child : bar->get_children()) {
+        if (auto* item = dynamic_cast<SkillItem*>(child); item && item->get_ability()) item->get_ability()->un_active();
+        // Detached now, destroyed at the end of the frame: this may run inside one of the button's own handlers.
+        std::shared_ptr<engine::Node> gone(bar->remove_child(child));
+        call_deferred([gone] {});
+    }
+    auto* player = dynamic_cast<Player*>(engine::service<Master>().player.get());
+    if (!player) return;
+    for (const TesselAbilityPtr& ability : player->get_ability_list()) {
+        if (!ability || ability->is_sub_ability) continue;
+        if (is_special_ability(ability->id)) {
+            // Cast again on every rebuild, but never twice at once: a second running copy would double its effect.
+            ability->un_active();
+            if (const CharacterDataPtr& hero = engine::service<Master>().player_output_data)
+                ability->active(*player, *hero);
+            continue;
+        }
+        std::unique_ptr<engine::Node> node = engine::service<Builder>().build(prefabs::SKILL_ITEM);
+        auto* item = dynamic_cast<SkillItem*>(node.get());
+        if (!item) {
+            engine::log_warn("HUD: 技能按钮预制体缺失或不是 SkillItem");
+            return;
+        }
+        bar->add_child(std::move(node));
+        item->set_ability(ability);
+    }
+}
+
+void Hud::show_color_rect() {
+    if (auto* rect = get_node_as<engine::Control>("%ColorRect")) rect->set_visible(true);
+}
+
+void Hud::hide_color_rect() {
+    if (auto* rect = get_node_as<engine::Control>("%ColorRect")) rect->set_visible(false);
+}
+
+// --- flags
+
+void Hud::show_red_point(RedPoint which, bool show) {
+    switch (which) {
+        case RedPoint::NONE:
+            return;
+        case RedPoint::DAYS_CHECKIN:
+            set_show_days_checkin_red_point(show);
+            return;
+        case RedPoint::EVERY_DAY_QUEST:
+            set_show_every_day_quest_red_point(show);
+            return;
+    }
+}
+
+void Hud::set_show_days_checkin_red_point(bool show) {
+    show_days_checkin_red_point_ = show;
+    if (auto* dot = get_node_as<engine::Control>("%7DaysCheckinBtn/RedPoint")) dot->set_visible(show);
+    engine::service<TesselSaver>().set_data(DAYS_CHECKIN_KEY, show);
+}
+
+void Hud::set_show_every_day_quest_red_point(bool show) {
+    show_every_day_quest_red_point_ = show;
+    if (auto* dot = get_node_as<engine::Control>("%EveryDayQuestBtn/RedPoint")) dot->set_visible(show);
+    engine::service<TesselSaver>().set_data(EVERY_DAY_QUEST_KEY, show);
+}
+
+void Hud::set_should_show_every_day_reward(bool show) {
+    should_show_every_day_reward_ = show;
+    if (show)
+        if (std::unique_ptr<engine::Node> panel = build_or_note(EVERY_DAY_REWARD)) add_child(std::move(panel));
+    engine::service<TesselSaver>().set_data(EVERY_DAY_REWARD_KEY, show);
+}
+
+// --- panels of the later screens
+
+void Hud::on_unlock_new_function(const std::string& key) {
+    if (key != "talent_tree") return;
+    if (auto* page = dynamic_cast<TalentTreePage*>(get_page(PAGE::SKILL_TREE))) {
+        page->gen_trees_by_walker();
+        return;
+    }
+    if (noted_missing_.insert("talent_tree").second) engine::log_warn("HUD: 天赋页还没有，天赋树未生成");
+}
+
+void Hud::show_select_skills_panel(engine::WeakRef<engine::Node> target) {
+    std::unique_ptr<engine::Node> panel = build_or_note(prefabs::SELECT_SKILLS_PANEL);
+    if (!panel) return;
+    if (auto* chooser = dynamic_cast<SkillSlotChooser*>(panel.get())) chooser->set_target_skill_panel(target);
+    add_child(std::move(panel));
+}
+
+void Hud::build_and_show_friend_info_panel(const FriendDataPtr& friend_data) {
+    std::unique_ptr<engine::Node> panel = build_or_note(FRIEND_PANEL);
+    if (!panel) return;
+    engine::Node* added = add_child(std::move(panel));
+    if (auto* info = dynamic_cast<FriendInfoPanel*>(added)) info->set_data(friend_data);
+}
+
+std::unique_ptr<engine::Node> Hud::build_or_note(std::string_view prefab) {
+    if (!engine::service<engine::SceneLoader>().exists(prefab)) {
+        if (noted_missing_.emplace(prefab).second) engine::log_warn("HUD: 还没有预制体 {}", prefab);
+        return nullptr;
+    }
+    return engine::service<Builder>().build(prefab);
+}
+
+engine::Node* Hud::replace_content(engine::Node* container, std::unique_ptr<engine::Node> panel) {
+    if (!container) return nullptr;
+    for (engine::Node* child : container->get_children()) {
+        std::shared_ptr<engine::Node> gone(container->remove_child(child));
+        container->call_deferred([gone] {});
+    }
+    return panel ? container->add_child(std::move(panel)) : nullptr;
+}
+
+void Hud::show_animation(const std::string& key, const engine::MapPtr& info, bool offline) {
+    if (key == "LevelUp") {
+        if (offline) {
+            if (offline_level_up_get_) return;
+            offline_level_up_get_ = true;
+        }
+        auto* container = get_node("%LevelUpContainer");
+        replace_content(container, nullptr);
+        engine::service<SoundManager>().play_ui_sound(Const::SOUNDS.get("WindUp"));
+        replace_content(container, build_or_note(LEVEL_UP_SUMMARY));
+        return;
+    }
+    if (key == "PropertyContrast") show_property_contrast(info);
+}
+
+// --- the buttons' own actions
+
+void Hud::toggle_sub_functions(bool shown) {
+    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    auto* player = get_node_as<engine::AnimationPlayer>("%SubFunctionPlayer");
+    if (!player) return;
+    if (shown)
+        player->play(std::string(SUB_FUNCTION_CLIP));
+    else
+        player->play_backwards(std::string(SUB_FUNCTION_CLIP));
+}
+
+void Hud::get_skill() {
+    const TesselAbilityPtr ability = engine::service<Master>().get_random_ability();
+    if (!ability) {
+        engine::log_warn("HUD: 技能表是空的，没有技能可解锁");
+        return;
+    }
+    auto& bus = engine::service<EventBus>();
+    bus.unlocked_ability.emit(ability->id);
+    bus.show_popup.emit(UNLOCK_SKILL_TITLE, UNLOCK_SKILL_TEXT + ability->name);
+}
+
+void Hud::get_free() {
+    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    auto* player = dynamic_cast<Player*>(engine::service<Master>().player.get());
+    if (!player) return;
+    player->set_global_position({0, 0});
+    player->set_current_state(Player::STATE::IDLE);
+}
+
+void Hud::get_equipment() {
+    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    auto* generator = get_node_as<ItemGenerator>("%GetEquipmentBtn/ItemGenerator");
+    if (!generator) return;
+    if (InventoryItemPtr item = generator->gen_a_item(true))
+        engine::service<EventBus>().new_drop_item.emit(std::move(item), {0, 0});
+}
+
+}  // namespace game

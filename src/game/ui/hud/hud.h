@@ -1,0 +1,107 @@
+// Hud: the interface layer over the battle field (prefab "Scene/UI/Hud", the last child of the world scene).
+// It shows the hero's bars, the stage, the currencies, the potion strip, the skill bar and the bottom bar, holds
+// every meta screen as a page of one tab container, and turns the game-wide requests of EventBus into popups,
+// tips, damage numbers and panels. It owns everything below it; transient panels remove themselves.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/variant.h"
+#include "engine/render/canvas_layer.h"
+#include "game/global/game_records.h"
+#include "game/ui/hud/hud_pages.h"
+#include "game/ui/page_host.h"
+
+namespace engine {
+class Control;
+class TabContainer;
+}  // namespace engine
+
+namespace game {
+
+class Hud : public engine::CanvasLayer, public PageHost {
+public:
+    static constexpr std::string_view SCENE = "Scene/UI/Hud";
+    static constexpr const char* DAYS_CHECKIN_KEY = "hud_show_days_checkin_red_point";
+    static constexpr const char* EVERY_DAY_QUEST_KEY = "hud_show_every_day_quest_red_point";
+    static constexpr const char* EVERY_DAY_REWARD_KEY = "hud_should_show_every_day_reward";
+    static constexpr std::string_view EVERY_DAY_REWARD = "Scene/UI/EveryDayReward";
+    static constexpr std::string_view FRIEND_PANEL = "Scene/UI/FriendPanel";
+    static constexpr std::string_view LEVEL_UP_SUMMARY = "Scene/UI/LevelUpAnimation";
+    static constexpr std::string_view PROPERTY_CONTRAST = "Scene/UI/PropertyContrast";
+    static constexpr std::string_view TIPS = "Scene/UI/Tips";
+    static constexpr std::string_view ITEM_TOOL_TIP = "Scene/UI/ItemToolTip";
+    static constexpr std::string_view SUB_FUNCTION_CLIP = "show_sub_function";
+
+    static const engine::ClassInfo& static_class_info();
+    const engine::ClassInfo& class_info() const override { return static_class_info(); }
+
+    // --- pages
+    void change_page(PAGE page) override;
+    PAGE get_current_page() const;
+    engine::TabContainer* get_pages() const;
+    engine::Control* get_page(PAGE page) const;
+
+    // --- what the HUD shows
+    void update_ui();
+    void build_ability_ui();
+    // "LevelUp" (offline: at most once per HUD) and "PropertyContrast"; other keys do nothing.
+    void show_animation(const std::string& key, const engine::MapPtr& info = nullptr, bool offline = false);
+    void new_tip(const std::string& text);
+    void show_popup(const std::string& title, const std::string& desc, bool show_cancel_btn = false,
+                    std::function<void()> yes_event = {}, std::function<void()> cancel_event = {});
+    void show_damage_number(engine::Vec2 pos, const std::string& text, bool crit);
+    void show_color_rect();
+    void hide_color_rect();
+
+    // --- persistent flags: each setter does its work, then writes its key
+    bool get_show_days_checkin_red_point() const { return show_days_checkin_red_point_; }
+    void set_show_days_checkin_red_point(bool show);
+    bool get_show_every_day_quest_red_point() const { return show_every_day_quest_red_point_; }
+    void set_show_every_day_quest_red_point(bool show);
+    bool get_should_show_every_day_reward() const { return should_show_every_day_reward_; }
+    // True opens a daily-reward panel, every time.
+    void set_should_show_every_day_reward(bool show);
+    bool get_offline_level_up_get() const { return offline_level_up_get_; }
+
+    // --- the buttons' actions that are not page changes
+    void toggle_sub_functions(bool shown);
+    void get_skill();
+    void get_free();
+    void get_equipment();
+
+    void ready() override;
+    void unhandled_input(engine::InputEvent& event) override;
+
+private:
+    void build_pages();
+    // The item tooltip and the one it is compared with (hud_widgets.cpp, with the other shared widgets).
+    void install_tool_tips();
+    void show_property_contrast(const engine::MapPtr& info);
+    void connect_bus();
+    void connect_buttons();
+    void check_new_day();
+    void on_load_save();
+    void on_unlock_new_function(const std::string& key);
+    void show_select_skills_panel(engine::WeakRef<engine::Node> target);
+    void build_and_show_friend_info_panel(const FriendDataPtr& friend_data);
+    void show_red_point(RedPoint which, bool show);
+    // The prefab built, or nothing with one warning per path for the HUD's lifetime (screens not made yet).
+    std::unique_ptr<engine::Node> build_or_note(std::string_view prefab);
+    // Replaces whatever `container` holds by `panel` (nothing added when it is null).
+    static engine::Node* replace_content(engine::Node* container, std::unique_ptr<engine::Node> panel);
+
+    bool show_days_checkin_red_point_ = true;
+    bool show_every_day_quest_red_point_ = true;
+    bool should_show_every_day_reward_ = true;
+    bool offline_level_up_get_ = false;
+    // The new-day test answered yes for this HUD already (at its creation or at the load).
+    bool new_day_seen_ = false;
+    std::set<std::string, std::less<>> noted_missing_;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// CDkeyPanel: the gift-code panel (prefab "Scene/UI/CDkeyPanel") the settings page opens over itself. The player
+// types a code and presses YesBtn; a valid, unused code grants its reward and is remembered in the slot under
+// "cd_key_used_keys", so each slot redeems a code once. Owned by the settings page; its cancel frees it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/control.h"
+#include "game/gift_codes/gift_code_alphabet.h"
+
+namespace game {
+
+class CDkeyPanel : public engine::Control {
+public:
+    static constexpr const char* USED_KEYS_KEY = "cd_key_used_keys";
+    static constexpr int MAX_CODE_LENGTH = 300;  // characters the line edit takes
+
+    // YesBtn: redeems the text of the line edit (normalised: trimmed, upper-cased).
+    void redeem();
+    // The title bar's cancel: the click, then the panel goes at the end of the frame.
+    void close();
+    // The normalised codes this slot has redeemed, oldest first.
+    const std::vector<std::string>& used_keys() const { return used_keys_; }
+
+    void ready() override;
+
+private:
+    // From the slot's data. Called again before each redemption: another panel may have redeemed meanwhile.
+    void load_used_keys();
+    void refuse(const char* reason) const;
+
+    std::vector<std::string> used_keys_;
+    std::optional<GiftCodeAlphabet> alphabet_;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// Where item tooltips go: beside the pointer, flipped away from the canvas edges, and where the pointer is.
+// Plain functions over values; they own nothing.
+#pragma once
+
+#include "engine/render/rect2.h"
+
+namespace engine {
+class Gui;
+}
+
+namespace game {
+
+// Tooltips open this far right of and below the pointer.
+inline constexpr engine::Vec2 TOOLTIP_POINTER_OFFSET{50, 50};
+
+// The top-left corner of a box of `size` opened at `pointer` + the offset: moved left by its width when its right
+// edge would pass the canvas, up by its height when its bottom would; then kept inside the canvas where it fits.
+engine::Vec2 tooltip_origin(engine::Vec2 pointer, engine::Vec2 size, engine::Vec2 canvas);
+
+// The canvas point of the pointer's last event; before any, the middle of the focused control (keyboard), else
+// the middle of the canvas.
+engine::Vec2 last_pointer_position(const engine::Gui& gui);
+
+}  // namespace game

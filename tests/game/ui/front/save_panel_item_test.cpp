@@ -1,0 +1,130 @@
+// Save-slot entries: what an empty, a saved and a damaged slot show, the way in, the way to a new hero, and
+// deletion, which shows the slot empty at once.
+#include "game/ui/front/save_panel_item.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/resources/character_data.h"
+#include "support/damaged_saves.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using game::SavePanelItem;
+
+class SavePanelItemTest : public ::testing::Test {
+protected:
+    SavePanelItem* entry(std::int64_t slot) {
+        auto* item = fixture.instance<SavePanelItem>("Scene/UI/SavePanelItem");
+        item->set_slot(slot);
+        item->enter_game.connect(listener, [this] { ++entered; });
+        item->enter_creat.connect(listener, [this] { ++created; });
+        return item;
+    }
+
+    // A hero of `level` named `name` saved in `slot`, written by a saver of its own so the active set stays empty.
+    void save_hero(const std::string& slot, std::int64_t level, const std::string& name) {
+        game::TesselSaver writer(fixture.saves.path(), fixture.services.get<engine::RecordTypes>());
+        auto hero = std::make_shared<game::CharacterData>();
+        hero->set_level(level);
+        writer.set_data("player_output_data", hero);
+        writer.set_data("player_name", name);
+        ASSERT_TRUE(writer.save(slot));
+    }
+
+    static std::string text(const SavePanelItem& item, const char* label) {
+        return item.get_node_as<engine::Label>(label)->get_text();
+    }
+    static engine::Button& enter_btn(const SavePanelItem& item) {
+        return *item.get_node_as<engine::Button>("%EnterBtn");
+    }
+    static engine::Button& del_btn(const SavePanelItem& item) { return *item.get_node_as<engine::Button>("%DelBtn"); }
+
+    static void expect_empty(const SavePanelItem& item) {
+        EXPECT_EQ(text(item, "%LevelLabel"), "");
+        EXPECT_EQ(text(item, "%NameLabel"), SavePanelItem::EMPTY_NAME);
+        EXPECT_EQ(enter_btn(item).get_text(), SavePanelItem::NEW_TEXT);
+        EXPECT_FALSE(enter_btn(item).is_disabled());
+        EXPECT_FALSE(del_btn(item).is_visible());
+    }
+
+    test_support::GameFixture fixture;
+    engine::Object listener;
+    int entered = 0;
+    int created = 0;
+};
+
+TEST_F(SavePanelItemTest, SlotNumbersNameTheirLocations) {
+    const game::TesselSaver& saver = *fixture.saver;
+    EXPECT_EQ(SavePanelItem::location_of(1, saver), saver.save_path());
+    EXPECT_EQ(SavePanelItem::location_of(2, saver), saver.save_path2());
+    EXPECT_EQ(SavePanelItem::location_of(3, saver), saver.save_path3());
+    EXPECT_EQ(saver.slot_file(SavePanelItem::location_of(0, saver)),
+              saver.slot_file(SavePanelItem::location_of(4, saver)));
+    EXPECT_NE(saver.slot_file(SavePanelItem::location_of(4, saver)), saver.slot_file(saver.save_path()));
+}
+
+TEST_F(SavePanelItemTest, EmptySlotOffersANewHeroInThatSlot) {
+    SavePanelItem* item = entry(2);
+    expect_empty(*item);
+    fixture.master->should_load = false;
+    ASSERT_TRUE(fixture.click(enter_btn(*item)));
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(entered, 0);
+    EXPECT_EQ(fixture.master->current_save_slot, fixture.saver->save_path2()) << "set before creation";
+    EXPECT_FALSE(fixture.master->should_load);
+}
+
+TEST_F(SavePanelItemTest, SavedSlotShowsItsHeroAndEntersLoadingIt) {
+    save_hero(fixture.saver->save_path3(), 23, "云中客");
+    SavePanelItem* item = entry(3);
+    EXPECT_EQ(text(*item, "%LevelLabel"), "Lv. 23");
+    EXPECT_EQ(text(*item, "%NameLabel"), "云中客");
+    EXPECT_EQ(enter_btn(*item).get_text(), SavePanelItem::ENTER_TEXT);
+    EXPECT_TRUE(del_btn(*item).is_visible());
+    EXPECT_FALSE(fixture.saver->has_key("player_name")) << "showing a slot does not load it";
+
+    ASSERT_TRUE(fixture.click(enter_btn(*item)));
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(fixture.master->current_save_slot, fixture.saver->save_path3());
+    EXPECT_TRUE(fixture.master->should_load);
+}
+
+TEST_F(SavePanelItemTest, DeletingASavedSlotShowsItEmptyAtOnce) {
+    save_hero(fixture.saver->save_path(), 5, "小明");
+    SavePanelItem* item = entry(1);
+    ASSERT_TRUE(fixture.click(del_btn(*item)));
+    expect_empty(*item);
+    EXPECT_EQ(fixture.saver->slot_status(fixture.saver->save_path()), engine::SlotStatus::MISSING);
+}
+
+TEST_F(SavePanelItemTest, DamagedSlotShowsDamagedOffersNoNewHeroAndCanBeDeleted) {
+    for (const test_support::DamagedSave& damaged : test_support::damaged_saves()) {
+        SCOPED_TRACE(damaged.name);
+        const std::string& slot = fixture.saver->save_path2();
+        damaged.make(fixture.saver->slot_file(slot));
+        SavePanelItem* item = entry(2);
+        EXPECT_EQ(text(*item, "%NameLabel"), SavePanelItem::DAMAGED_NAME);
+        EXPECT_EQ(text(*item, "%LevelLabel"), "");
+        EXPECT_NE(enter_btn(*item).get_text(), SavePanelItem::NEW_TEXT);
+        EXPECT_TRUE(enter_btn(*item).is_disabled());
+        fixture.master->current_save_slot.clear();
+        item->press_enter();
+        EXPECT_EQ(entered + created, 0);
+        EXPECT_TRUE(fixture.master->current_save_slot.empty());
+        EXPECT_TRUE(std::filesystem::exists(fixture.saver->slot_file(slot))) << "showing it leaves it alone";
+
+        ASSERT_TRUE(del_btn(*item).is_visible());
+        ASSERT_TRUE(fixture.click(del_btn(*item)));
+        expect_empty(*item);
+        item->queue_free();
+        fixture.frames();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+#include "game/ui/hud/hud.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/button.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/tab_container.h"
+#include "game/global/const.h"
+#include "game/global/tessel_saver.h"
+#include "game/resources/time_resource.h"
+#include "game/ui/hud/hud_pages.h"
+#include "game/ui/widgets/level_up_summary.h"
+#include "game/ui/widgets/popup.h"
+#include "game/ui/widgets/tips.h"
+#include "hud_fixture.h"
+
+namespace hud_test {
+namespace {
+
+using game::Hud;
+using game::PAGE;
+
+template <class T>
+std::vector<T*> children_of(const engine::Node& parent) {
+    std::vector<T*> out;
+    for (engine::Node* child : parent.get_children())
+        if (auto* typed = dynamic_cast<T*>(child); typed && !child->is_queued_for_deletion()) out.push_back(typed);
+    return out;
+}
+
+TEST_F(HudTest, PagesStandInPageOrderAndOnlyTheBuiltOnesComeFromPrefabs) {
+    ASSERT_TRUE(lone_hud());
+    engine::TabContainer* pages = hud->get_pages();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->get_tab_count(), game::PAGE_COUNT);
+    for (int i = 0; i < game::PAGE_COUNT; ++i) {
+        const auto page = static_cast<PAGE>(i);
+        engine::Control* control = hud->get_page(page);
+        ASSERT_NE(control, nullptr);
+        const std::string_view prefab = game::page_prefab(page);
+        if (prefab.empty()) {
+            EXPECT_EQ(control->get_name(), std::string(game::page_name(page)) + "Page");
+            EXPECT_EQ(control->get_mouse_filter(), engine::MouseFilter::IGNORE);
+            EXPECT_EQ(control->get_child_count(), 0u);
+        } else {
+            EXPECT_EQ(control->get_scene_file_path(), prefab) << game::page_name(page);
+        }
+    }
+    EXPECT_EQ(hud->get_current_page(), PAGE::HOME);
+}
+
+TEST_F(HudTest, ChangePagePlaysTheClickShowsThePotionsAndClosesTheTooltipOnlyForHome) {
+    ASSERT_TRUE(lone_hud());
+    struct Case {
+        PAGE page;
+        int tooltip_closes;
+    };
+    for (const Case c : {Case{PAGE::INVENTORY, 0}, Case{PAGE::SETTING, 0}, Case{PAGE::RANKING_LIST, 0},
+                         Case{PAGE::HOME, 1}, Case{PAGE::HOME, 1}}) {
+        SCOPED_TRACE(game::page_name(c.page));
+        node("%HealingItemsBar")->set_visible(false);
+        tooltip_closes = 0;
+        fixture.frames(1);  // a sound asked for twice in one frame plays once
+        const int clicks = plays(game::Master::CLICK_SOUNDS);
+        hud->change_page(c.page);
+        EXPECT_EQ(tooltip_closes, c.tooltip_closes);
+        EXPECT_EQ(plays(game::Master::CLICK_SOUNDS), clicks + 1);
+        EXPECT_EQ(hud->get_current_page(), c.page);
+        EXPECT_TRUE(hud->get_page(c.page)->is_visible_in_tree());
+        EXPECT_TRUE(node("%HealingItemsBar")->is_visible_in_tree());
+    }
+}
+
+TEST_F(HudTest, EachBottomButtonOpensItsPageAndTheTitleBarTakesItHome) {
+    ASSERT_TRUE(lone_hud());
+    for (const game::PageButton& entry : game::PAGE_BUTTONS) {
+        SCOPED_TRACE(entry.button);
+        auto* button = node<engine::Button>("%" + std::string(entry.button));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(fixture.click(*button));
+        EXPECT_EQ(hud->get_current_page(), entry.page);
+        hud->change_page(PAGE::HOME);
+    }
+}
+
+TEST_F(HudTest, OnHomeThePointerReachesTheFieldAndAPageTakesIt) {
+    ASSERT_TRUE(lone_hud());
+    fixture.gui->update_layout();
+    for (const engine::Vec2 field_point : {engine::Vec2{540, 900}, engine::Vec2{60, 400}, engine::Vec2{1000, 1400}})
+        EXPECT_EQ(fixture.gui->control_at(field_point), nullptr) << field_point.x << "," << field_point.y;
+    hud->change_page(PAGE::SETTING);
+    fixture.gui->update_layout();
+    EXPECT_NE(fixture.gui->control_at({540, 900}), nullptr);
+}
+
+TEST_F(HudTest, EscapeGoesHomeFromAPageAndOnHomeSavesTheSlotAndQuits) {
+    ASSERT_TRUE(lone_hud());
+    fixture.master->current_save_slot = fixture.saver->save_path();
+    fixture.master->set_coins(4321);
+    hud->change_page(PAGE::INVENTORY);
+    press_key("Escape");
+    EXPECT_EQ(hud->get_current_page(), PAGE::HOME);
+    EXPECT_FALSE(fixture.tree->quit_requested());
+    EXPECT_EQ(fixture.saver->get_data_but_load("coins", fixture.saver->save_path()).to_int(), 0);
+
+    press_key("Escape");
+    EXPECT_TRUE(fixture.tree->quit_requested());
+    EXPECT_EQ(fixture.tree->exit_code(), 0);
+    EXPECT_EQ(fixture.saver->get_data_but_load("coins", fixture.saver->save_path()).to_int(), 4321);
+}
+
+TEST_F(HudTest, AnOpenPopupHearsEscapeBeforeTheHud) {
+    ASSERT_TRUE(lone_hud());
+    fixture.bus->show_popup.emit("标题", "内容", true);
+    fixture.frames(1);
+    press_key("Escape");
+    fixture.frames(1);
+    EXPECT_FALSE(fixture.tree->quit_requested());
+    EXPECT_TRUE(children_of<game::Popup>(*hud).empty());
+}
+
+TEST_F(HudTest, FlagSettersWriteTheirKeysAndALoadAppliesTheStoredOnes) {
+    ASSERT_TRUE(lone_hud());
+    const std::string slot = fixture.saver->save_path();
+    hud->set_show_days_checkin_red_point(false);
+    hud->set_show_every_day_quest_red_point(false);
+    hud->set_should_show_every_day_reward(false);
+    for (const char* key : {Hud::DAYS_CHECKIN_KEY, Hud::EVERY_DAY_QUEST_KEY, Hud::EVERY_DAY_REWARD_KEY})
+        EXPECT_EQ(fixture.saver->get_data(key), engine::Variant(false)) << key;
+    ASSERT_TRUE(fixture.saver->save(slot));
+
+    // Another run: a fresh HUD starts with every flag true, the load gives back what was saved.
+    hud->queue_free();
+    fixture.frames(1);
+    ASSERT_TRUE(lone_hud());
+    EXPECT_TRUE(hud->get_show_days_checkin_red_point());
+    ASSERT_EQ(fixture.saver->load_save(slot), game::LoadResult::OK);
+    fixture.bus->load_save.emit();
+    EXPECT_FALSE(hud->get_show_days_checkin_red_point());
+    EXPECT_FALSE(hud->get_show_every_day_quest_red_point());
+    EXPECT_FALSE(hud->get_should_show_every_day_reward());
+}
+
+TEST_F(HudTest, ALoadWithoutTheKeysLeavesTheFlagsAndTheBusSignalsSetThem) {
+    ASSERT_TRUE(lone_hud());
+    hud->set_show_every_day_quest_red_point(false);
+    ASSERT_EQ(fixture.saver->load_save("slot3"), game::LoadResult::EMPTY);
+    fixture.bus->load_save.emit();
+    EXPECT_FALSE(hud->get_show_every_day_quest_red_point());
+    EXPECT_TRUE(hud->get_show_days_checkin_red_point());
+
+    fixture.bus->show_every_day_quest_red_point.emit();
+    EXPECT_TRUE(hud->get_show_every_day_quest_red_point());
+    fixture.bus->set_should_show_reward_day_reward.emit(false);
+    EXPECT_FALSE(hud->get_should_show_every_day_reward());
+    EXPECT_EQ(fixture.saver->get_data(Hud::EVERY_DAY_REWARD_KEY), engine::Variant(false));
+}
+
+TEST_F(HudTest, ANewDayRaisesTheFlagsAtCreationOrOnceTheSlotsLeaveTimeIsKnown) {
+    const auto yesterday = game::TimeResource::at(*fixture.clock, fixture.clock->unix_seconds() - 86400);
+    // At creation: the leave time held before any load says a day has passed.
+    fixture.master->set_last_leave_time(yesterday);
+    fixture.saver->set_data(Hud::DAYS_CHECKIN_KEY, false);
+    ASSERT_TRUE(lone_hud());
+    EXPECT_EQ(fixture.saver->get_data(Hud::DAYS_CHECKIN_KEY), engine::Variant(true));
+    hud->queue_free();
+    fixture.frames(1);
+
+    // At the load: the start value says nothing; the slot's saved leave time then does.
+    fixture.master->set_last_leave_time(std::make_shared<game::TimeResource>());
+    ASSERT_TRUE(lone_hud());
+    const std::string slot = fixture.saver->save_path2();
+    fixture.saver->set_data(Hud::DAYS_CHECKIN_KEY, false);
+    fixture.saver->set_data(Hud::EVERY_DAY_QUEST_KEY, false);
+    fixture.saver->set_data("last_leave_time", yesterday);
+    ASSERT_TRUE(fixture.saver->save(slot));
+    hud->set_show_days_checkin_red_point(false);
+    ASSERT_EQ(fixture.saver->load_save(slot), game::LoadResult::OK);
+    fixture.bus->load_save.emit();
+    EXPECT_TRUE(hud->get_show_days_checkin_red_point());
+    EXPECT_TRUE(hud->get_show_every_day_quest_red_point());
+    EXPECT_TRUE(hud->get_should_show_every_day_reward());
+}
+
+TEST_F(HudTest, OfflineLevelUpsShowOneSummaryOrdinaryOnesReplaceTheLast) {
+    struct Case {
+        const char* name;
+        bool offline;
+        int wind_ups;
+    };
+    for (const Case c : {Case{"offline", true, 1}, Case{"ordinary", false, 2}}) {
+        SCOPED_TRACE(c.name);
+        if (hud) hud->queue_free();
+        fixture.frames(1);
+        ASSERT_TRUE(lone_hud());
+        engine::Node* container = node<engine::Node>("%LevelUpContainer");
+        const int before = plays(game::Const::SOUNDS.get("WindUp"));
+        std::vector<engine::Node*> shown;
+        for (int i = 0; i < 2; ++i) {
+            fixture.frames(1);
+            if (c.offline)
+                fixture.bus->player_offline_level_up.emit();
+            else
+                fixture.bus->player_level_up.emit();
+            const auto summaries = children_of<game::LevelUpSummary>(*container);
+            ASSERT_EQ(summaries.size(), 1u);
+            shown.push_back(summaries.front());
+        }
+        fixture.frames(1);
+        EXPECT_EQ(children_of<game::LevelUpSummary>(*container).size(), 1u);
+        EXPECT_EQ(plays(game::Const::SOUNDS.get("WindUp")) - before, c.wind_ups);
+        EXPECT_EQ(shown[0] != shown[1], !c.offline);
+        EXPECT_EQ(hud->get_offline_level_up_get(), c.offline);
+    }
+}
+
+TEST_F(HudTest, PopupsStackWithTheirSoundAndTheDimGoesAway) {
+    ASSERT_TRUE(lone_hud());
+    hud->show_color_rect();
+    int yes = 0;
+    fixture.bus->show_popup.emit("一", "第一个", false, [&yes] { ++yes; });
+    EXPECT_FALSE(node("%ColorRect")->is_visible());
+    fixture.frames(1);
+    fixture.bus->show_popup.emit("二", "第二个", true);
+    const auto popups = children_of<game::Popup>(*hud);
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(popups[0]->get_title(), "一");
+    EXPECT_EQ(popups[1]->get_desc(), "第二个");
+    EXPECT_FALSE(popups[0]->get_show_cancel_btn());
+    EXPECT_TRUE(popups[1]->get_show_cancel_btn());
+    EXPECT_EQ(plays(game::Master::POPUP_SOUNDS), 2);
+    popups[0]->press_yes();
+    EXPECT_EQ(yes, 1);
+
+    hud->show_color_rect();
+    popups[1]->press_cancel();
+    EXPECT_FALSE(node("%ColorRect")->is_visible());
+}
+
+TEST_F(HudTest, TipsAndTalentPointsBecomeTipsOnTheHud) {
+    ASSERT_TRUE(lone_hud());
+    fixture.bus->new_tips.emit("背包已满");
+    fixture.bus->get_talent_point.emit(3);
+    const auto tips = children_of<game::Tips>(*hud);
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_EQ(tips[0]->get_text(), "背包已满");
+    EXPECT_EQ(tips[1]->get_text(), "获得 3 技能点");
+}
+
+TEST_F(HudTest, StageLabelsFollowTheLocationAndADungeonKeepsThem) {
+    ASSERT_TRUE(lone_hud());
+    using L = game::Const::LOCATIONS;
+    struct Case {
+        L location;
+        std::int64_t level, kills, floor, floor_kills;
+        const char* stage;
+        const char* remain;
+    };
+    // In order: the dungeon row keeps what the tower row showed, whatever the counters say.
+    for (const Case c : {Case{L::WORLD, 7, 25, 3, 12, "第 7 关", "余剩：25 只怪物"},
+                         Case{L::TOWER, 7, 25, 3, 12, "第 3 层", "余剩：12 只怪物"},
+                         Case{L::DUNGEON, 8, 99, 99, 99, "第 3 层", "余剩：12 只怪物"}}) {
+        fixture.master->current_location = c.location;
+        fixture.master->set_current_level(c.level);
+        fixture.master->next_level_need_kill_count = c.kills;
+        fixture.master->current_tower_level = c.floor;
+        fixture.master->need_kill_enemys_to_next_tower = c.floor_kills;
+        fixture.bus->update_ui.emit();
+        EXPECT_EQ(node<engine::Label>("%StageLabel")->get_text(), c.stage);
+        EXPECT_EQ(node<engine::Label>("%RemainLabel")->get_text(), c.remain);
+    }
+}
+
+TEST_F(HudTest, BarsAndLabelsShowTheHeroRecordAndNothingChangesWithoutOne) {
+    ASSERT_TRUE(lone_hud());
+    game::CharacterData& hero = *fixture.master->player_output_data;
+    hero.set_hp(250);
+    hero.set_magic(100);
+    hero.set_next_level_xp(200);
+    hero.set_now_xp(50);
+    fixture.master->set_player_name("青云");
+    fixture.bus->update_ui.emit();
+    EXPECT_DOUBLE_EQ(node<engine::ProgressBar>("%HpBar")->get_value(), 25);
+    EXPECT_DOUBLE_EQ(node<engine::ProgressBar>("%MpBar")->get_value(), 20);
+    EXPECT_DOUBLE_EQ(node<engine::ProgressBar>("%XpBar")->get_value(), 25);
+    EXPECT_EQ(node<engine::Label>("%LevelLabel")->get_text(), "Lv.3");
+    EXPECT_EQ(node<engine::Label>("%NameLabel")->get_text(), "青云");
+
+    fixture.master->player_output_data.reset();
+    fixture.master->set_player_name("别人");
+    fixture.bus->player_dead.emit();
+    EXPECT_EQ(node<engine::Label>("%NameLabel")->get_text(), "青云");
+}
+
+}  // namespace
+}  // namespace hud_test
