@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace {
+constexpr double FLAT_OVERLAY_ALPHA = 0.3;
+}  // namespace
+
 const char* button_variant_name(ButtonVariant variant) {
     switch (variant) {
         case ButtonVariant::PRIMARY:
@@ -115,9 +119,14 @@ StyleBox Button::box_for(DrawMode mode) const {
                                               : theme.gold.lerp(theme.background, 0.2);
         box.border = theme.gold_hover;
     }
-    if (variant_ == ButtonVariant::FLAT && (mode == DrawMode::NORMAL || mode == DrawMode::DISABLED) && !toggled_on) {
-        box.fill = {0, 0, 0, 0};
-        box.border = {0, 0, 0, 0};
+    if (variant_ == ButtonVariant::FLAT && !toggled_on) {
+        if (mode == DrawMode::NORMAL || mode == DrawMode::DISABLED) {
+            box.fill = {0, 0, 0, 0};
+            box.border = {0, 0, 0, 0};
+        } else {
+            // A flat button lies over something (a cell's picture, a bar): hover and press tint it, never hide it.
+            box.fill.a = FLAT_OVERLAY_ALPHA;
+        }
         box.shadow = {0, 0, 0, 0};
     }
     return box;

@@ -18,6 +18,7 @@
 #include "game/gallery/gallery_pages.h"
 #include "game/gallery/gallery_parts.h"
 #include "game/items/item_texts.h"
+#include "game/ui/interface_click.h"
 
 namespace game::gallery {
 
@@ -297,7 +298,7 @@ engine::MarginContainer* add_tab_page(engine::TabContainer& tabs, const std::str
 void add_tabs(VBoxContainer& column) {
     VBoxContainer* box = add_section(column, "TabsSection", "标签页");
     auto* tabs = add<engine::TabContainer>(*box, "InnerTabs");
-    tabs->tab_changed.connect(*tabs, [](int) { play_click(); });
+    tabs->tab_changed.connect(*tabs, [](int) { play_interface_click(); });
     // A bag with a few pieces in it and room for more.
     auto* bag = add<engine::GridContainer>(*add_tab_page(*tabs, "BagTab"), "BagGrid");
     bag->set_columns(5);

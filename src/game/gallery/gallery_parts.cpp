@@ -5,8 +5,7 @@
 #include "engine/ui/margin_container.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
-#include "game/global/master.h"
-#include "game/global/sound_manager.h"
+#include "game/ui/interface_click.h"
 
 namespace game::gallery {
 
@@ -62,10 +61,8 @@ Label* add_caption(engine::Node& parent, const std::string& name, const std::str
     return label;
 }
 
-void play_click() { engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS); }
-
 void clicks(engine::BaseButton& button) {
-    button.pressed.connect(button, [] { play_click(); });
+    button.pressed.connect(button, [] { play_interface_click(); });
 }
 
 engine::Button* add_button(engine::Node& parent, const std::string& name, const std::string& text,

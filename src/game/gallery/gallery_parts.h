@@ -44,8 +44,6 @@ engine::Label* add_caption(engine::Node& parent, const std::string& name, const 
 // A button that plays the interface click when pressed, as every button of the game does.
 engine::Button* add_button(engine::Node& parent, const std::string& name, const std::string& text,
                            engine::ButtonVariant variant = engine::ButtonVariant::STANDARD);
-// The interface click, on the interface bus.
-void play_click();
 // Makes any button play the click when pressed.
 void clicks(engine::BaseButton& button);
 

@@ -1,8 +1,7 @@
 #include "game/ui/page_host.h"
 
 #include "engine/core/services.h"
-#include "game/global/master.h"
-#include "game/global/sound_manager.h"
+#include "game/ui/interface_click.h"
 
 namespace game {
 
@@ -13,7 +12,7 @@ PageHost* find_page_host(engine::Node& from) {
 }
 
 void return_home(engine::Node& from) {
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     if (PageHost* host = find_page_host(from)) host->change_page(PAGE::HOME);
 }
 

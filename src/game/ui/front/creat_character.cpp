@@ -11,6 +11,7 @@
 #include "game/global/tessel_saver.h"
 #include "game/ui/front/name_rules.h"
 #include "game/ui/front/word_filter.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/widgets/player_change_cloth.h"
 #include "game/ui/widgets/title_bar.h"
 #include "game/ui/widgets/widget_motion.h"

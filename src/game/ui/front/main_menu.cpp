@@ -9,12 +9,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
 #include "game/global/const.h"
-#include "game/global/master.h"
 #include "game/global/sound_manager.h"
 #include "game/ui/front/creat_character.h"
 #include "game/ui/front/credits_text.h"
 #include "game/ui/front/data_text.h"
 #include "game/ui/front/save_panel_item.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/widgets/title_bar.h"
 #include "game/ui/widgets/widget_motion.h"
 

@@ -7,6 +7,7 @@
 #include "game/global/master.h"
 #include "game/global/tessel_saver.h"
 #include "game/resources/character_data.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/widgets/widget_motion.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/global/event_bus.h"
 #include "game/global/master.h"
-#include "game/global/sound_manager.h"
+#include "game/ui/interface_click.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ bool HealingItemsBar::take_potion(std::string_view item) {
     engine::MapPtr items = master.player_healing_items();
     (*items)[std::string(item)] = count - 1;
     master.set_player_healing_items(items);  // written at once: a drunk potion stays drunk after a crash
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     return true;
 }
 

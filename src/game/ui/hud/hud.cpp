@@ -26,6 +26,7 @@
 #include "game/ui/hud/healing_items_bar.h"
 #include "game/ui/hud/hud_panel_faces.h"
 #include "game/ui/hud/skill_item.h"
+#include "game/ui/interface_click.h"
 
 namespace game {
 
@@ -210,7 +211,7 @@ PAGE Hud::get_current_page() const {
 }
 
 void Hud::change_page(PAGE page) {
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     if (page == PAGE::HOME) engine::service<EventBus>().change_item_tooltip_state.emit(nullptr);
     if (engine::TabContainer* pages = get_pages()) pages->set_current_tab(static_cast<int>(page));
     if (auto* strip = get_node_as<engine::Control>("%HealingItemsBar")) strip->set_visible(true);
@@ -387,7 +388,7 @@ void Hud::show_animation(const std::string& key, const engine::MapPtr& info, boo
 // --- the buttons' own actions
 
 void Hud::toggle_sub_functions(bool shown) {
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     auto* player = get_node_as<engine::AnimationPlayer>("%SubFunctionPlayer");
     if (!player) return;
     if (shown)
@@ -408,7 +409,7 @@ void Hud::get_skill() {
 }
 
 void Hud::get_free() {
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     auto* player = dynamic_cast<Player*>(engine::service<Master>().player.get());
     if (!player) return;
     player->set_global_position({0, 0});
@@ -416,7 +417,7 @@ void Hud::get_free() {
 }
 
 void Hud::get_equipment() {
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     auto* generator = get_node_as<ItemGenerator>("%GetEquipmentBtn/ItemGenerator");
     if (!generator) return;
     if (InventoryItemPtr item = generator->gen_a_item(true))

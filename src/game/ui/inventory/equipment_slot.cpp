@@ -8,11 +8,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/global/event_bus.h"
-#include "game/global/master.h"
-#include "game/global/sound_manager.h"
 #include "game/items/equipment_slots.h"
 #include "game/items/inventory_item.h"
 #include "game/items/item_texts.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/inventory/inventory_models.h"
 
 namespace game {
@@ -84,7 +83,7 @@ void EquipmentSlot::update_ui() {
 }
 
 void EquipmentSlot::press() {
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     engine::service<EventBus>().change_item_tooltip_state.emit(item_, true);
 }
 

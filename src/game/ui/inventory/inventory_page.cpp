@@ -10,10 +10,9 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
 #include "game/global/builder.h"
-#include "game/global/master.h"
-#include "game/global/sound_manager.h"
 #include "game/items/bag_keeper.h"
 #include "game/items/inventory.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/inventory/equipment_slot.h"
 #include "game/ui/inventory/inventory_models.h"
 #include "game/ui/inventory/item_cell.h"
@@ -22,11 +21,7 @@
 
 namespace game {
 
-namespace {
-
-void play_click() { engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS); }
-
-}  // namespace
+namespace {}  // namespace
 
 const engine::ClassInfo& InventoryPage::static_class_info() {
     static const engine::ClassInfo info("InventoryPage", &engine::Control::static_class_info());
@@ -85,12 +80,12 @@ void InventoryPage::build_grid(std::size_t count) {
 void InventoryPage::connect_buttons() {
     if (auto* button = get_node_as<engine::BaseButton>("%RecycleBtn"))
         button->pressed.connect(*this, [this] {
-            play_click();
+            play_interface_click();
             open_recycle_panel();
         });
     if (auto* button = get_node_as<engine::BaseButton>("%AutoRecycleBtn"))
         button->pressed.connect(*this, [this] {
-            play_click();
+            play_interface_click();
             show_auto_recycle_panel(true);
         });
 }
@@ -98,7 +93,7 @@ void InventoryPage::connect_buttons() {
 void InventoryPage::connect_auto_recycle_panel() {
     if (auto* button = get_node_as<engine::BaseButton>("%CancelBtn"))
         button->pressed.connect(*this, [this] {
-            play_click();
+            play_interface_click();
             show_auto_recycle_panel(false);
         });
     if (auto* check = get_node_as<engine::BaseButton>("%ActiveCheckBox"))

@@ -8,10 +8,10 @@
 #include "engine/ui/texture_rect.h"
 #include "game/global/event_bus.h"
 #include "game/global/master.h"
-#include "game/global/sound_manager.h"
 #include "game/items/inventory_item.h"
 #include "game/items/item_texts.h"
 #include "game/resources/character_data.h"
+#include "game/ui/interface_click.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void ItemCell::update_ui() {
 }
 
 void ItemCell::press() {
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     EventBus& bus = engine::service<EventBus>();
     if (press_mode_ == MODE_MOVE) {
         bus.change_item_tooltip_state.emit(item_, false, true);

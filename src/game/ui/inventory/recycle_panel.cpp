@@ -9,18 +9,14 @@
 #include "engine/ui/base_button.h"
 #include "game/global/event_bus.h"
 #include "game/global/master.h"
-#include "game/global/sound_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/inventory_item.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/inventory/quality_filter.h"
 
 namespace game {
 
-namespace {
-
-void play_click() { engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS); }
-
-}  // namespace
+namespace {}  // namespace
 
 const engine::ClassInfo& RecyclePanel::static_class_info() {
     static const engine::ClassInfo info("RecyclePanel", &engine::Control::static_class_info());
@@ -36,7 +32,7 @@ void RecyclePanel::ready() {
         engine::log_warn("回收面板缺少品质开关列 Filter");
     if (auto* button = get_node_as<engine::BaseButton>("%YesBtn"))
         button->pressed.connect(*this, [this] {
-            play_click();
+            play_interface_click();
             recycle();
         });
     if (auto* button = get_node_as<engine::BaseButton>("%CancelBtn"))
@@ -83,7 +79,7 @@ std::size_t RecyclePanel::recycle() {
 }
 
 void RecyclePanel::cancel() {
-    play_click();
+    play_interface_click();
     queue_free();
 }
 

@@ -10,10 +10,9 @@
 #include "game/gift_codes/gift_code.h"
 #include "game/gift_codes/gift_payload.h"
 #include "game/global/event_bus.h"
-#include "game/global/master.h"
-#include "game/global/sound_manager.h"
 #include "game/global/tessel_saver.h"
 #include "game/rewards/reward.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/widgets/title_bar.h"
 
 namespace game {
@@ -37,14 +36,14 @@ void CDkeyPanel::ready() {
     }
     if (auto* button = get_node_as<engine::Button>("%YesBtn"))
         button->pressed.connect(*this, [this] {
-            engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+            play_interface_click();
             redeem();
         });
     load_used_keys();
 }
 
 void CDkeyPanel::close() {
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     queue_free();
 }
 

@@ -11,9 +11,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/global/event_bus.h"
-#include "game/global/master.h"
 #include "game/global/sound_manager.h"
 #include "game/global/tessel_saver.h"
+#include "game/ui/interface_click.h"
 
 namespace game {
 
@@ -66,7 +66,7 @@ void SettingUi::ready() {
     // The title bar keeps its own cancel: the click, then the HUD's home page.
     if (auto* button = get_node_as<engine::Button>("%CdKeyBtn"))
         button->pressed.connect(*this, [this] {
-            engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+            play_interface_click();
             open_cd_key_panel();
         });
     engine::service<EventBus>().load_save.connect(*this, [this] { on_load_save(); });

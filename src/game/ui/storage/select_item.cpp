@@ -5,9 +5,9 @@
 #include "engine/ui/base_button.h"
 #include "game/global/event_bus.h"
 #include "game/global/master.h"
-#include "game/global/sound_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/inventory_item.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/storage/forge_target.h"
 #include "game/ui/storage/item_grid.h"
 #include "game/ui/widgets/title_bar.h"
@@ -28,7 +28,7 @@ ForgeTarget* SelectItem::get_forge_room() const {
 
 void SelectItem::ready() {
     cancel_event = [this] {
-        engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+        play_interface_click();
         hide();
     };
     if (auto* bar = get_node_as<TitleBar>("%STitleBar")) {
@@ -55,7 +55,7 @@ void SelectItem::refresh() {
 }
 
 void SelectItem::press_yes() {
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     if (!selected_item_) return;
     if (ForgeTarget* forge = get_forge_room()) {
         forge->set_current_item(selected_item_->copy());

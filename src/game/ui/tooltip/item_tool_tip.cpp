@@ -15,9 +15,9 @@
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "game/global/master.h"
-#include "game/global/sound_manager.h"
 #include "game/items/inventory_item.h"
 #include "game/items/item_texts.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/tooltip/tooltip_placement.h"
 
 namespace game {
@@ -186,7 +186,7 @@ void ItemToolTip::move_to_canvas(engine::Vec2 at) {
 }
 
 void ItemToolTip::press_use() {
-    engine::service<SoundManager>().play_ui_sound(Master::CLICK_SOUNDS);
+    play_interface_click();
     // A copy: the handlers may close this panel or change what it shows.
     const InventoryItemPtr item = item_;
     close();

@@ -3,6 +3,7 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/widgets/widget_motion.h"
 
 namespace game {

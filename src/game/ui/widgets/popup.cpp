@@ -6,6 +6,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "game/global/event_bus.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/widgets/widget_motion.h"
 
 namespace game {

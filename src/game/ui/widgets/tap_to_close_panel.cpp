@@ -2,6 +2,7 @@
 
 #include "engine/input/input_event.h"
 #include "engine/ui/base_button.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/widgets/widget_motion.h"
 
 namespace game {

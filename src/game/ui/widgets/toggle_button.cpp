@@ -8,6 +8,7 @@
 #include "engine/render/sprite_2d.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/widgets/widget_motion.h"
 
 namespace game {

@@ -1,9 +1,6 @@
 #include "game/ui/widgets/widget_motion.h"
 
-#include "engine/core/services.h"
 #include "engine/scene/tween.h"
-#include "game/global/master.h"
-#include "game/global/sound_manager.h"
 
 namespace game {
 
@@ -11,10 +8,6 @@ namespace {
 constexpr double POP_IN_SECONDS = 0.25;
 constexpr double POP_IN_START = 0.9;
 }  // namespace
-
-void play_interface_click() {
-    if (auto* sounds = engine::Services::current().find<SoundManager>()) sounds->play_ui_sound(Master::CLICK_SOUNDS);
-}
 
 void pop_in(engine::Node2D& pivot) {
     pivot.set_scale({POP_IN_START, POP_IN_START});
