@@ -219,6 +219,8 @@ void Player::load_regular() {
     output_data_->set_speed(output_data_->speed());
     connect_hp_is_zero();
     if (saver.has_key(KEY_BUFF_LIST)) manager->add_buff_list(saver.get_data(KEY_BUFF_LIST).as_list());
+    // The offline reward levels this record, so the game state must hold it first.
+    master.player_data = compute_data_;
     master.player_output_data = manager->output_data();
     master.get_offline_reward();
     update_equipment_textures();

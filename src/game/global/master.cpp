@@ -47,11 +47,31 @@ engine::MapPtr functions_at_start() {
 
 // The 25 properties the score counts, in the order they are summed.
 constexpr const char* SCORE_PROPERTIES[] = {
-    "agility",          "strength",         "wisdom",           "max_hp",           "max_magic",
-    "level",            "luck",             "fire_damage",      "toxic_damage",     "frost_damage",
-    "light_damage",     "fire_resistance",  "toxic_resistance", "frost_resistance", "light_resistance",
-    "critical_damage",  "critical_rate",    "vulnerability_damage", "vulnerability_rate", "weapon_damage",
-    "evasion",          "vision",           "atk_cd",           "atk_range",        "atk_speed",
+    "agility",
+    "strength",
+    "wisdom",
+    "max_hp",
+    "max_magic",
+    "level",
+    "luck",
+    "fire_damage",
+    "toxic_damage",
+    "frost_damage",
+    "light_damage",
+    "fire_resistance",
+    "toxic_resistance",
+    "frost_resistance",
+    "light_resistance",
+    "critical_damage",
+    "critical_rate",
+    "vulnerability_damage",
+    "vulnerability_rate",
+    "weapon_damage",
+    "evasion",
+    "vision",
+    "atk_cd",
+    "atk_range",
+    "atk_speed",
 };
 
 // The tower's reward keys and the balance each feeds.
@@ -107,9 +127,7 @@ bool Master::start(const std::filesystem::path& data_root, LeaderboardClient* le
     return true;
 }
 
-bool Master::load_tables(const Schema::TableLoader& loader, std::string& error) {
-    return tables_.build(loader, error);
-}
+bool Master::load_tables(const Schema::TableLoader& loader, std::string& error) { return tables_.build(loader, error); }
 
 bool Master::read_character_asset(const std::filesystem::path& file, CharacterData& out, std::string& error) {
     std::ifstream in(file, std::ios::binary);
@@ -265,8 +283,7 @@ std::string Master::set_field_by_name(const std::string& field, const engine::Va
         {"current_tower_level", K::INT,
          [](Master& m, const engine::Variant& v) { m.current_tower_level = v.to_int(); }},
         {"should_load", K::BOOL, [](Master& m, const engine::Variant& v) { m.should_load = v.to_bool(); }},
-        {"current_save_slot", K::TEXT,
-         [](Master& m, const engine::Variant& v) { m.current_save_slot = v.to_text(); }},
+        {"current_save_slot", K::TEXT, [](Master& m, const engine::Variant& v) { m.current_save_slot = v.to_text(); }},
     };
     for (const Field& f : FIELDS) {
         if (field != f.name) continue;
@@ -487,15 +504,19 @@ void Master::get_offline_reward() {
     const std::int64_t L = std::max<std::int64_t>(hero_level - 1, 1);
     double xp = std::min(3.0 * L * 1.5 * (1 + fly_count_ * 0.1) * static_cast<double>(d) * 0.5, 5000.0);
     const std::int64_t r = random_.int_range(0, 5);
-    const std::int64_t c = std::min<std::int64_t>(
-        static_cast<std::int64_t>(std::floor(static_cast<double>(L * r) * 0.1)) * d, 10000);
+    const std::int64_t c =
+        std::min<std::int64_t>(static_cast<std::int64_t>(std::floor(static_cast<double>(L * r) * 0.1)) * d, 10000);
     set_coins(coins_ + c);
     // Whole levels first (each gain raises at most one), within the cap; what is left stays as experience.
     while (player_data && player_data->level() < level_cap(fly_count_)) {
         const double need = player_data->next_level_xp() - player_data->now_xp();
         if (xp <= need) break;
-        xp -= need;
-        give_player_xp(std::nextafter(need, std::numeric_limits<double>::infinity()), true);
+        const double step = std::max(need, 0.0);
+        const std::int64_t level_before = player_data->level();
+        give_player_xp(std::nextafter(step, std::numeric_limits<double>::infinity()), true);
+        // A gain that raised no level (the record is not the one that gains) would repeat for ever.
+        if (player_data->level() == level_before) break;
+        xp -= step;
     }
     if (xp > 0) give_player_xp(xp, true);
     bus_.show_popup.emit("离线奖励", "离线奖励：\n金币 " + std::to_string(c) + "\n经验 " +
@@ -535,8 +556,8 @@ void Master::get_tower_reward() {
     for (int i = 0; i < 5; ++i)
         if (present[i]) rewards.set(std::string(TOWER_KEYS[i].first), amounts[i]);
     for (const auto& [key, value] : rewards) get_reward(std::get<std::string>(key), value.to_int());
-    bus_.show_popup.emit("获得奖励", "爬到了 " + std::to_string(F) + " 层，获得奖励：\n" +
-                                         get_reward_label_from_dic(rewards));
+    bus_.show_popup.emit("获得奖励",
+                         "爬到了 " + std::to_string(F) + " 层，获得奖励：\n" + get_reward_label_from_dic(rewards));
 }
 
 void Master::get_reward(const std::string& key, std::int64_t value) {
@@ -554,7 +575,8 @@ void Master::get_reward(const std::string& key, std::int64_t value) {
 std::string Master::get_reward_label_from_dic(const engine::Map& rewards) {
     std::string label;
     for (const auto& [key, value] : rewards)
-        label += engine::map_key_text(key) + "：" + (value.is_number() ? std::to_string(value.to_int()) : value.to_text());
+        label +=
+            engine::map_key_text(key) + "：" + (value.is_number() ? std::to_string(value.to_int()) : value.to_text());
     return label;
 }
 

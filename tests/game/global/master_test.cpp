@@ -6,11 +6,11 @@
 
 #include <fstream>
 
-#include "game/data/table_fixtures.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/record_types.h"
+#include "game/data/table_fixtures.h"
 #include "game/global/event_bus.h"
 #include "game/global/tessel_saver.h"
 #include "game/global/time_manager.h"
@@ -202,11 +202,30 @@ TEST_F(MasterFlows, LevelUpSkillRewardsComeEveryFifthLevelFromTwo) {
 TEST_F(MasterFlows, ScoreSumsTheCountedPropertiesAndTruncates) {
     give_hero(1);
     auto& out = *master.player_output_data;
-    for (const char* p : {"agility", "strength", "wisdom", "max_hp", "max_magic", "luck", "fire_damage",
-                          "toxic_damage", "frost_damage", "light_damage", "fire_resistance", "toxic_resistance",
-                          "frost_resistance", "light_resistance", "critical_damage", "critical_rate",
-                          "vulnerability_damage", "vulnerability_rate", "weapon_damage", "evasion", "vision",
-                          "atk_cd", "atk_range", "atk_speed"})
+    for (const char* p : {"agility",
+                          "strength",
+                          "wisdom",
+                          "max_hp",
+                          "max_magic",
+                          "luck",
+                          "fire_damage",
+                          "toxic_damage",
+                          "frost_damage",
+                          "light_damage",
+                          "fire_resistance",
+                          "toxic_resistance",
+                          "frost_resistance",
+                          "light_resistance",
+                          "critical_damage",
+                          "critical_rate",
+                          "vulnerability_damage",
+                          "vulnerability_rate",
+                          "weapon_damage",
+                          "evasion",
+                          "vision",
+                          "atk_cd",
+                          "atk_range",
+                          "atk_speed"})
         out.set_raw(p, std::int64_t{0});
     out.set_raw("level", std::int64_t{100});
     out.set_raw("max_hp", 23.5);
@@ -303,6 +322,19 @@ TEST_F(MasterFlows, LoadAfterAscensionResetsTheRun) {
     EXPECT_EQ(master.player_data, hero);
     EXPECT_EQ(master.current_level(), 1);  // reset to 0 again, then completed_level
     EXPECT_FALSE(saver.get_data_but_load("flyed_just_now", "slot2").to_bool(true));
+}
+
+TEST_F(MasterFlows, OfflineRewardEndsWhenTheGainsLevelAnotherRecord) {
+    // A hero whose gains land on a record the game state does not hold (it had not been handed over yet).
+    give_hero(10);
+    master.player_data->set_now_xp(master.player_data->next_level_xp());
+    int gains = 0;
+    master.player_get_xp = [&gains](double, bool) { ++gains; };
+    master.set_last_leave_time(game::TimeResource::at(clock, clock.unix_seconds() - 30 * 86400));
+    master.get_offline_reward();
+    EXPECT_LE(gains, 2);
+    EXPECT_EQ(popups.size(), 1u);
+    master.player_get_xp = nullptr;
 }
 
 TEST_F(MasterFlows, OfflineRewardLevelsUpToTheCapAndShowsTheRest) {
