@@ -1,6 +1,7 @@
 // PlayerDisplay: the display-only figure of the hero on the character screens. A rig of its own whose head,
-// weapon and body show what the hero wears (the default look when a slot is empty), kept in step with the
-// equipment events. Owned by the screen that shows it; it reads the hero's record through Master.player_data.
+// weapon and body show what the hero wears (where a slot is empty, the look chosen at creation, else the
+// default), kept in step with the equipment events. Owned by the screen that shows it; it reads the hero's
+// record through Master.player_data.
 #pragma once
 
 #include <string>
