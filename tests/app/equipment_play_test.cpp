@@ -7,14 +7,10 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/record_types.h"
 #include "game/global/const.h"
-#include "game/global/game_services.h"
-#include "game/global/tessel_saver.h"
 #include "game/items/inventory.h"
 #include "game/resources/character_data.h"
-#include "support/run_game.h"
-#include "support/temp_dir.h"
+#include "support/scripted_play.h"
 
 namespace {
 
@@ -29,10 +25,7 @@ const std::string WORN_KIND = "胸甲";
 const std::string CLOSE = "key Escape\nstep 1\nkey Escape\nstep 1\nquit\n";
 
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& mode, const std::string& script) {
-    const auto file = saves / "play.txt";
-    test_support::write_bytes(file, script);
-    return test_support::run_game("--headless " + mode + " --slot 1 --seed 3 --save-dir " + saves.path().string() +
-                                  " --script " + file.string());
+    return test_support::run_script(saves, mode + " --slot 1 --seed 3", script);
 }
 
 // Presses the item button until more items than the bag holds are on their way, and lets them land.
@@ -49,13 +42,10 @@ struct Saved {
 };
 
 Saved saved(const test_support::TempDir& saves) {
-    engine::RecordTypes types;
-    game::register_game_record_types(types);
-    const game::TesselSaver saver(saves.path(), types);
+    const test_support::SavedSlots slots(saves);
     Saved out;
-    if (auto bag = saver.get_data_but_load("inventory", saver.save_path()).as<game::Inventory>())
-        out.bag = bag->count();
-    auto hero = saver.get_data_but_load("player_compute_data", saver.save_path()).as<game::CharacterData>();
+    if (auto bag = slots.get("inventory").as<game::Inventory>()) out.bag = bag->count();
+    auto hero = slots.get("player_compute_data").as<game::CharacterData>();
     if (hero && hero->quipments())
         for (const auto& [key, value] : *hero->quipments())
             if (!value.is_nil())

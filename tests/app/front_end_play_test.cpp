@@ -4,40 +4,15 @@
 
 #include <string>
 
-#include "engine/core/record_types.h"
-#include "game/global/game_services.h"
-#include "game/global/tessel_saver.h"
 #include "game/resources/character_data.h"
 #include "support/damaged_saves.h"
-#include "support/run_game.h"
-#include "support/temp_dir.h"
+#include "support/scripted_play.h"
 
 namespace {
 
-// Runs `script` headless from the boot screen over the saves in `saves`.
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& script) {
-    const auto file = saves / "play.txt";
-    test_support::write_bytes(file, script);
-    return test_support::run_game("--headless --seed 7 --save-dir " + saves.path().string() + " --script " +
-                                  file.string());
+    return test_support::run_script(saves, "--seed 7", script);
 }
-
-// A saver over `saves`, for reading slots as the game wrote them.
-struct SavedSlots {
-    explicit SavedSlots(const test_support::TempDir& saves) : saver(saves.path(), types()) {}
-    static const engine::RecordTypes& types() {
-        static const engine::RecordTypes registered = [] {
-            engine::RecordTypes t;
-            game::register_game_record_types(t);
-            return t;
-        }();
-        return registered;
-    }
-    engine::Variant get(const std::string& key, const std::string& slot) const {
-        return saver.get_data_but_load(key, slot);
-    }
-    game::TesselSaver saver;
-};
 
 // The boot clip cut short by a click, then the slot panel.
 constexpr const char* TO_THE_SLOTS = "step 5\nclick BootSplash\nstep 2\nclick StartBtn\nstep 1\n";
@@ -64,13 +39,12 @@ TEST(FrontEndPlay, ANewHeroInSlotTwoIsMadeAndEnteredAgainAfterARestart) {
                                        LET_THE_SLOT_SAVE + "quit\n");
     ASSERT_EQ(first.status, 0) << first.output;
 
-    const SavedSlots slots(saves);
-    const std::string& slot2 = slots.saver.save_path2();
-    EXPECT_EQ(slots.get("player_name", slot2).to_text(), "云游客");
-    EXPECT_EQ(slots.saver.slot_status(slots.saver.save_path()), engine::SlotStatus::MISSING) << "only slot 2";
-    const auto hero = slots.get("player_output_data", slot2).as<game::CharacterData>();
+    const test_support::SavedSlots slots(saves);
+    EXPECT_EQ(slots.get("player_name", 2).to_text(), "云游客");
+    EXPECT_EQ(slots.saver().slot_status(slots.saver().save_path()), engine::SlotStatus::MISSING) << "only slot 2";
+    const auto hero = slots.get("player_output_data", 2).as<game::CharacterData>();
     ASSERT_NE(hero, nullptr);
-    const engine::MapPtr look = slots.get("player_look", slot2).as_map();
+    const engine::MapPtr look = slots.get("player_look", 2).as_map();
     ASSERT_NE(look, nullptr);
     EXPECT_EQ(look->find(std::string("head"))->to_text(), "Assets/Characters/PlayerAssets/Head/2.png");
     const std::string level = std::to_string(hero->level());
@@ -104,14 +78,14 @@ TEST(FrontEndPlay, DeletingASlotEmptiesItsEntryAndRemovesTheFile) {
                                      "expect_hidden SavePanelItem1/DelBtn\n"
                                      "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    const SavedSlots slots(saves);
-    EXPECT_EQ(slots.saver.slot_status(slots.saver.save_path()), engine::SlotStatus::MISSING);
+    const test_support::SavedSlots slots(saves);
+    EXPECT_EQ(slots.saver().slot_status(slots.saver().save_path()), engine::SlotStatus::MISSING);
 }
 
 TEST(FrontEndPlay, ADamagedSlotShowsAsDamagedAndIsLeftAlone) {
     test_support::TempDir saves;
-    const SavedSlots slots(saves);
-    const auto file = slots.saver.slot_file(slots.saver.save_path3());
+    const test_support::SavedSlots slots(saves);
+    const auto file = slots.saver().slot_file(slots.saver().save_path3());
     test_support::write_real_save(file);
     test_support::write_bytes(file, test_support::read_bytes(file).substr(0, 100));
     const std::string bytes = test_support::read_bytes(file);

@@ -4,26 +4,16 @@
 
 #include <string>
 
-#include "engine/core/record_types.h"
-#include "game/global/game_services.h"
-#include "game/global/tessel_saver.h"
-#include "support/run_game.h"
-#include "support/temp_dir.h"
+#include "support/scripted_play.h"
 
 namespace {
 
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& mode, const std::string& script) {
-    const auto file = saves / "play.txt";
-    test_support::write_bytes(file, script);
-    return test_support::run_game("--headless " + mode + " --slot 1 --seed 7 --save-dir " + saves.path().string() +
-                                  " --script " + file.string());
+    return test_support::run_script(saves, mode + " --slot 1 --seed 7", script);
 }
 
 engine::Variant saved(const test_support::TempDir& saves, const std::string& key) {
-    engine::RecordTypes types;
-    game::register_game_record_types(types);
-    const game::TesselSaver saver(saves.path(), types);
-    return saver.get_data_but_load(key, saver.save_path());
+    return test_support::SavedSlots(saves).get(key);
 }
 
 TEST(InventoryPlay, TheAutoRecyclingSettingIsChosenOnThePageAndKeptWithTheSlot) {

@@ -5,13 +5,9 @@
 
 #include <string>
 
-#include "engine/core/record_types.h"
-#include "game/global/game_services.h"
-#include "game/global/tessel_saver.h"
 #include "game/items/inventory.h"
 #include "game/items/inventory_item.h"
-#include "support/run_game.h"
-#include "support/temp_dir.h"
+#include "support/scripted_play.h"
 
 namespace {
 
@@ -20,16 +16,11 @@ const std::string slot_args(const test_support::TempDir& saves) {
 }
 
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& script) {
-    const auto file = saves / "play.txt";
-    test_support::write_bytes(file, script);
-    return test_support::run_game("--headless --continue" + slot_args(saves) + " --script " + file.string());
+    return test_support::run_script(saves, "--continue --slot 1 --seed 5", script);
 }
 
 game::InventoryPtr saved_repo(const test_support::TempDir& saves) {
-    engine::RecordTypes types;
-    game::register_game_record_types(types);
-    const game::TesselSaver saver(saves.path(), types);
-    return saver.get_data_but_load("repo", saver.save_path()).as<game::Inventory>();
+    return test_support::SavedSlots(saves).get("repo").as<game::Inventory>();
 }
 
 // Loading a slot shows the offline reward first.
