@@ -264,6 +264,12 @@ void Hud::build_ability_ui() {
         std::shared_ptr<engine::Node> gone(bar->remove_child(child));
         call_deferred([gone] {});
     }
+    fill_skill_bar(*bar);
+    // An empty bar says so instead of showing a bare strip.
+    if (auto* hint = get_node_as<engine::Control>("%SkillBarHint")) hint->set_visible(bar->get_child_count() == 0);
+}
+
+void Hud::fill_skill_bar(engine::Control& bar) {
     auto* player = dynamic_cast<Player*>(engine::service<Master>().player.get());
     if (!player) return;
     for (const TesselAbilityPtr& ability : player->get_ability_list()) {
@@ -281,7 +287,7 @@ void Hud::build_ability_ui() {
             engine::log_warn("HUD: 技能按钮预制体缺失或不是 SkillItem");
             return;
         }
-        bar->add_child(std::move(node));
+        bar.add_child(std::move(node));
         item->set_ability(ability);
     }
 }

@@ -79,6 +79,8 @@ public:
 
 private:
     void build_pages();
+    // One button per placed skill of the hero, in its list order; the special ability is cast instead.
+    void fill_skill_bar(engine::Control& bar);
     // The item tooltip and the one it is compared with (hud_widgets.cpp, with the other shared widgets).
     void install_tool_tips();
     void show_property_contrast(const engine::MapPtr& info);

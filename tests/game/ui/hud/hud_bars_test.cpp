@@ -215,6 +215,8 @@ TEST_F(HudTest, TheSkillBarGivesEveryPlainSkillAButtonAndCastsTheSpecialOneEachR
     ASSERT_TRUE(world_hud());
     auto* player = dynamic_cast<game::Player*>(fixture.master->player.get());
     ASSERT_NE(player, nullptr);
+    // Nothing placed: the bar says so.
+    EXPECT_TRUE(node("%SkillBarHint")->is_visible());
     auto special = fixture.master->get_ability_by_id(4005);
     auto first = fixture.master->get_ability_by_id(4001);
     auto sub = fixture.master->get_ability_by_id(4004);
@@ -227,6 +229,7 @@ TEST_F(HudTest, TheSkillBarGivesEveryPlainSkillAButtonAndCastsTheSpecialOneEachR
         fixture.bus->player_ability_change.emit();
         const auto items = live_children<game::SkillItem>(*node("%SkillBar"));
         ASSERT_EQ(items.size(), 2u);
+        EXPECT_FALSE(node("%SkillBarHint")->is_visible());
         EXPECT_EQ(items[0]->get_ability(), first);
         EXPECT_EQ(items[1]->get_ability(), second);
         // Cast again, never twice at once: the earlier cast ends first.
