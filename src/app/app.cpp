@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <system_error>
@@ -13,6 +12,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/read_file.h"
 #include "engine/core/services.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/user_paths.h"
@@ -41,13 +41,6 @@ std::filesystem::path default_data_dir() {
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return std::filesystem::current_path() / "res";
     return exe.parent_path() / "res";
-}
-
-bool read_file(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
 }
 
 // Everything a run holds, in the order it must go: the window outlives the services (closing it shuts SDL down),
@@ -140,7 +133,7 @@ int run(const std::vector<std::string>& args) {
     std::optional<engine::ParsedScript> script;
     if (options.script) {
         std::string text;
-        if (!read_file(*options.script, text)) {
+        if (!engine::read_file(*options.script, text)) {
             std::cerr << "ascend: 无法读取脚本 " << *options.script << "\n";
             return EXIT_USAGE;
         }

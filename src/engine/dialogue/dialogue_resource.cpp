@@ -2,11 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/read_file.h"
 #include "engine/scene/scene_file.h"
 
 namespace engine {
@@ -174,12 +174,11 @@ std::shared_ptr<const DialogueResource> load_dialogue(const std::filesystem::pat
         return nullptr;
     }
     const std::filesystem::path file = data_root / (std::string(path) + std::string(DialogueResource::FILE_EXTENSION));
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!read_file(file, text)) {
         log_warn("找不到对话文件 {}", file.string());
         return nullptr;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     DialogueParseResult parsed = parse_dialogue(text);
     if (!parsed.resource) log_warn("对话文件 {} 有误: {}", file.string(), parsed.error);
     return parsed.resource;

@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/assets/asset_index.h"
 #include "engine/core/log.h"
+#include "engine/core/read_file.h"
 
 namespace engine {
 
@@ -27,13 +26,6 @@ double scale_of_step(int step) { return std::exp2(static_cast<double>(step) / Te
 
 std::size_t bytes_of(const Picture& p) {
     return static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
-}
-
-bool read_file(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
 }
 
 SDL_Surface* rasterise_svg(const std::string& svg, int width, int height) {

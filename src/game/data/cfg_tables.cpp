@@ -1,10 +1,11 @@
 #include "game/data/cfg_tables.h"
 
 #include <exception>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
+
+#include "engine/core/read_file.h"
 
 namespace game::Schema {
 
@@ -23,10 +24,8 @@ TableSource read_table_file(const std::filesystem::path& file) {
         source.error = "数据表 " + file.string() + " 不是文件";
         return source;
     }
-    std::ifstream in(file, std::ios::binary);
     std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    if (!engine::read_file(file, text)) {
         source.error = "无法读取数据表 " + file.string();
         return source;
     }

@@ -1,8 +1,9 @@
 #include "game/gift_codes/gift_code_alphabet.h"
 
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/read_file.h"
 
 namespace game {
 
@@ -41,12 +42,11 @@ std::optional<GiftCodeAlphabet> GiftCodeAlphabet::parse(std::string_view text, s
 
 std::optional<GiftCodeAlphabet> GiftCodeAlphabet::load(const std::filesystem::path& data_root, std::string& error) {
     const std::filesystem::path file = data_root / FILE;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string content;
+    if (!engine::read_file(file, content)) {
         error = "无法读取礼包码设置 " + file.string();
         return std::nullopt;
     }
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const auto json = nlohmann::json::parse(content, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("alphabet") || !json["alphabet"].is_string()) {
         error = "礼包码设置 " + file.string() + " 应为 {\"alphabet\": \"...\"}";

@@ -1,9 +1,9 @@
 #include "game/ui/front/data_text.h"
 
-#include <fstream>
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/core/read_file.h"
 #include "engine/core/services.h"
 #include "engine/scene/scene_file.h"
 
@@ -15,13 +15,9 @@ bool read_data_text(std::string_view logical_path, std::string& out) {
         return false;
     }
     const auto file = engine::service<engine::SceneLoader>().root() / std::string(logical_path);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::log_error("数据文件无法读取: {}", file.string());
-        return false;
-    }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    if (engine::read_file(file, out)) return true;
+    engine::log_error("数据文件无法读取: {}", file.string());
+    return false;
 }
 
 }  // namespace game
