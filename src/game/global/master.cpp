@@ -524,6 +524,9 @@ void Master::get_offline_reward() {
 }
 
 bool Master::on_close_request() {
+    // Before a world runs there is no run to keep: quitting from the front end's screens writes no slot (a half
+    // written one would count as used to the command line while the menu shows it empty).
+    if (!world) return true;
     set_last_leave_time(time_.get_current_time_resource());
     bus_.save.emit();
     return !current_save_slot.empty() && saver_.save(current_save_slot);

@@ -87,7 +87,9 @@ public:
     const Schema::TbTalentBuffs::DataMap& talent_buffs() const { return tables_.TbTalentBuffs.get_data_map(); }
     const std::vector<Schema::TbGoldNames::RowPtr>& gold_names() const { return tables_.TbGoldNames.get_data_list(); }
     const Schema::TbGoldBuffs::DataMap& gold_buffs() const { return tables_.TbGoldBuffs.get_data_map(); }
-    const std::vector<Schema::TbGoldAffixs::RowPtr>& gold_affixs() const { return tables_.TbGoldAffixs.get_data_list(); }
+    const std::vector<Schema::TbGoldAffixs::RowPtr>& gold_affixs() const {
+        return tables_.TbGoldAffixs.get_data_list();
+    }
     const Schema::TbDungeonEnemy::DataMap& dungeon_enemys() const { return tables_.TbDungeonEnemy.get_data_map(); }
     const Schema::TbFriends::DataMap& friends() const { return tables_.TbFriends.get_data_map(); }
     const Schema::TbGachas::DataMap& gachas() const { return tables_.TbGachas.get_data_map(); }
@@ -161,9 +163,9 @@ public:
     engine::ListPtr flyed_obtain_buffs = engine::make_list();  // [property name, value] pairs
     bool buyed_prime_access_today() const { return buyed_prime_access_today_; }
     void set_buyed_prime_access_today(bool v);
-    engine::MapPtr friends_inventory = engine::make_map();  // companion id -> FriendData
-    engine::MapPtr xp_book_inventory;                       // 19..22 -> count
-    engine::MapPtr pole_inventory;                          // 14..18 -> count
+    engine::MapPtr friends_inventory = engine::make_map();                            // companion id -> FriendData
+    engine::MapPtr xp_book_inventory;                                                 // 19..22 -> count
+    engine::MapPtr pole_inventory;                                                    // 14..18 -> count
     const engine::MapPtr& unlocked_functions() const { return unlocked_functions_; }  // text -> bool
     void set_unlocked_functions(engine::MapPtr v);
     std::int64_t player_score() const { return player_score_; }
@@ -199,7 +201,7 @@ public:
     void get_offline_reward();
     // The window's close request and the system's back request: everything is written and the current slot
     // saved at once, so quitting never loses what happened since the last periodic save. False when the slot
-    // could not be written (or there is no current slot).
+    // could not be written (or there is no current slot); without a world nothing is written (true).
     bool on_close_request();
     // The advertisement service granted a reward.
     void on_ad_rewarded();

@@ -5,12 +5,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/scene/node.h"
 #include "game/global/event_bus.h"
 #include "game/global/game_services.h"
 #include "game/global/master.h"
-#include "game/tessel/tessel_ability.h"
 #include "game/global/tessel_saver.h"
 #include "game/leaderboard/leaderboard_client.h"
+#include "game/tessel/tessel_ability.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -19,8 +20,8 @@ const std::filesystem::path RES = ASCEND_RES_DIR;
 
 struct Game {
     explicit Game(const std::filesystem::path& saves) {
-        game::install_game_services(services, {.data_dir = RES, .save_dir = saves, .seed = 5,
-                                               .clock = std::make_unique<engine::FakeClock>()});
+        game::install_game_services(
+            services, {.data_dir = RES, .save_dir = saves, .seed = 5, .clock = std::make_unique<engine::FakeClock>()});
         std::string error;
         started = master().start(RES, &services.get<game::LeaderboardClient>(), {}, error);
         EXPECT_TRUE(started) << error;
@@ -45,14 +46,17 @@ TEST(MasterOnTheRealTables, LevelUpRewardAndASaveRoundTrip) {
         m.player_data = m.get_origin_player_data();
         m.player_output_data = m.player_data->copy();
         std::string popup;
-        g.bus().show_popup.connect(g.bus(), [&](std::string, std::string desc, bool, game::Callback,
-                                                game::Callback) { popup = std::move(desc); });
+        g.bus().show_popup.connect(g.bus(), [&](std::string, std::string desc, bool, game::Callback, game::Callback) {
+            popup = std::move(desc);
+        });
         m.player_data->set_level(2);
         g.bus().player_level_up.emit();
         ASSERT_EQ(m.unlocked_skills()->items.size(), 1u);
         const auto ability = m.get_ability_by_id(m.unlocked_skills()->items[0].to_int());
         EXPECT_EQ(popup, "解锁技能：" + ability->name);
         m.set_coins(2345);
+        engine::Node world;
+        m.world = &world;
         m.on_close_request();
     }
     {

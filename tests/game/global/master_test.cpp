@@ -381,7 +381,13 @@ TEST_F(MasterFlows, OfflineRewardLevelsUpToTheCapAndShowsTheRest) {
 TEST_F(MasterFlows, CloseRequestWritesEverythingAndSavesTheSlot) {
     master.current_save_slot = "slot3";
     master.set_coins(777);
-    master.on_close_request();
+    // The front end's screens: no world yet, so nothing is written.
+    EXPECT_TRUE(master.on_close_request());
+    EXPECT_EQ(saver.slot_status("slot3"), engine::SlotStatus::MISSING);
+
+    engine::Node world;
+    master.world = &world;
+    EXPECT_TRUE(master.on_close_request());
     EXPECT_EQ(saver.get_data_but_load("coins", "slot3").to_int(), 777);
     EXPECT_FALSE(saver.get_data_but_load("last_leave_time", "slot3").is_nil());
 }

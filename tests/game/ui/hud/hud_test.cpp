@@ -100,6 +100,9 @@ TEST_F(HudTest, OnHomeThePointerReachesTheFieldAndAPageTakesIt) {
 
 TEST_F(HudTest, EscapeGoesHomeFromAPageAndOnHomeSavesTheSlotAndQuits) {
     ASSERT_TRUE(lone_hud());
+    // The HUD always stands in a world; a stand-in registers as one, so the close path saves.
+    engine::Node world;
+    fixture.master->world = &world;
     fixture.master->current_save_slot = fixture.saver->save_path();
     fixture.master->set_coins(4321);
     hud->change_page(PAGE::INVENTORY);
