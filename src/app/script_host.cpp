@@ -30,8 +30,8 @@ engine::InputEvent pointer(engine::InputKind kind, engine::Vec2 at, bool pressed
 
 }  // namespace
 
-ScriptHost::ScriptHost(engine::SceneTree& tree, engine::Gui& gui, engine::Renderer& renderer,
-                       engine::Window* window, game::Master& master, game::EventBus& bus)
+ScriptHost::ScriptHost(engine::SceneTree& tree, engine::Gui& gui, engine::Renderer& renderer, engine::Window* window,
+                       game::Master& master, game::EventBus& bus)
     : tree_(tree), gui_(gui), renderer_(renderer), window_(window), master_(master), bus_(bus) {}
 
 engine::Node* ScriptHost::script_root() { return tree_.get_root(); }
@@ -44,9 +44,9 @@ std::string ScriptHost::click(engine::Node& target) {
     const engine::Vec2 size = control->get_size();
     const engine::Vec2 at = gui_.screen_transform_of(*control).xform({size.x / 2, size.y / 2});
     if (gui_.control_at(at) == nullptr) return target.get_name() + " 被遮挡或在屏幕之外";
-    for (auto e : {pointer(engine::InputKind::MOUSE_MOTION, at, false),
-                   pointer(engine::InputKind::MOUSE_BUTTON, at, true),
-                   pointer(engine::InputKind::MOUSE_BUTTON, at, false)})
+    for (auto e :
+         {pointer(engine::InputKind::MOUSE_MOTION, at, false), pointer(engine::InputKind::MOUSE_BUTTON, at, true),
+          pointer(engine::InputKind::MOUSE_BUTTON, at, false)})
         tree_.push_input(e);
     return {};
 }
@@ -120,5 +120,7 @@ bool ScriptHost::is_shown(engine::Node& node) {
 }
 
 void ScriptHost::quit() { tree_.quit(0); }
+
+bool ScriptHost::quit_requested() { return tree_.quit_requested(); }
 
 }  // namespace app

@@ -40,6 +40,7 @@ public:
     bool text_of(engine::Node& node, std::string& out) override;
     bool is_shown(engine::Node& node) override;
     void quit() override;
+    bool quit_requested() override;
 
 private:
     void frame();

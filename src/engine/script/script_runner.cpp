@@ -92,7 +92,7 @@ ScriptResult run_script(const ParsedScript& script, ScriptHost& host) {
             result.error = "第 " + std::to_string(c.line) + " 行: " + error;
             return result;
         }
-        if (c.verb == ScriptVerb::QUIT) {
+        if (c.verb == ScriptVerb::QUIT || host.quit_requested()) {
             result.quit = true;
             return result;
         }

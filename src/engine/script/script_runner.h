@@ -31,11 +31,13 @@ public:
     virtual bool text_of(Node& node, std::string& out) = 0;
     virtual bool is_shown(Node& node) = 0;
     virtual void quit() = 0;
+    // The game itself asked to end (a quit button, Escape on the home screen): the script ends there as with quit.
+    virtual bool quit_requested() = 0;
 };
 
 struct ScriptResult {
     bool ok = true;
-    bool quit = false;  // the script ended with quit
+    bool quit = false;  // the script ended with quit, or the game asked to end
     std::string error;  // "第 N 行: …"
 };
 

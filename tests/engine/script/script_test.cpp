@@ -134,7 +134,11 @@ public:
     }
     bool is_shown(Node& n) override { return n.get_name() != "Hud"; }
     void quit() override { log("quit"); }
+    bool quit_requested() override {
+        return quit_after_next_click && !journal.empty() && journal.back() == "click Btn";
+    }
 
+    bool quit_after_next_click = false;  // the game asks to end when Btn is clicked
     std::vector<std::string> journal;
 
 private:
@@ -153,8 +157,8 @@ TEST(ScriptRun, RunsInOrderAndStopsAtTheFirstFailureNamingItsLine) {
         std::size_t actions;  // host calls made before the end
     };
     const Case cases[] = {
-        {"click Btn\nwait 2\nstep 3\nexpect_text Menu \"text of Menu\"\nexpect_hidden Hud\nquit\nclick Btn\n", true,
-         "", 4},
+        {"click Btn\nwait 2\nstep 3\nexpect_text Menu \"text of Menu\"\nexpect_hidden Hud\nquit\nclick Btn\n", true, "",
+         4},
         {"click Btn\nclick Missing\nclick Btn\n", false, "第 2 行: 找不到节点 Missing", 1},
         {"expect_text Menu other\n", false, "第 1 行: Menu 显示 \"text of Menu\"，期望 \"other\"", 0},
         {"expect_visible Hud\n", false, "第 1 行: Hud 不可见", 0},
@@ -170,6 +174,16 @@ TEST(ScriptRun, RunsInOrderAndStopsAtTheFirstFailureNamingItsLine) {
         EXPECT_EQ(result.error, c.error) << c.source;
         EXPECT_EQ(host.journal.size(), c.actions) << c.source;
     }
+}
+
+TEST(ScriptRun, WhenTheGameAsksToEndTheScriptEndsThere) {
+    auto root = tree_of_names();
+    FakeHost host(root.get());
+    host.quit_after_next_click = true;
+    const auto result = engine::run_script(engine::parse_script("step 1\nclick Btn\nstep 2\nclick Btn\n"), host);
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.quit);
+    EXPECT_EQ(host.journal, (std::vector<std::string>{"step 1", "click Btn"}));
 }
 
 }  // namespace
