@@ -23,8 +23,7 @@
 #include "game/global/master.h"
 #include "game/global/sound_manager.h"
 #include "game/rewards/master_fixture.h"
-#include "support/temp_dir.h"
-#include "support/test_game_config.h"
+#include "support/game_fixture.h"
 
 namespace field_test {
 
@@ -37,18 +36,9 @@ inline constexpr double FIELD_HEIGHT = 5760;
 inline constexpr engine::Vec2 REVIVE_POINT{1620, 2880};
 inline constexpr engine::Vec2 SPAWN_CORNERS[] = {{400, 600}, {400, 5160}, {2840, 5160}, {2840, 600}};
 
-class FieldTest : public ::testing::Test {
+class FieldTest : public ::testing::Test, protected test_support::GameFixture {
 protected:
     FieldTest() {
-        engine::set_log_quiet(true);
-        game::install_game_services(
-            services,
-            test_support::test_game_config(saves.path(), 7, std::make_unique<rewards_test::RecordingAudio>(played)));
-        tree = &services.get<engine::SceneTree>();
-        bus = &services.get<game::EventBus>();
-        master = &services.get<game::Master>();
-        std::string error;
-        EXPECT_TRUE(master->start(ASCEND_RES_DIR, nullptr, {}, error)) << error;
         world = tree->get_root()->add_child(std::make_unique<engine::Node2D>("World"));
         master->world = world;
         auto point = std::make_unique<engine::Node2D>("RelifePoint");
@@ -58,7 +48,6 @@ protected:
         bus->player_dead.connect(listener, [this] { ++player_dead; });
         bus->player_relife.connect(listener, [this] { ++player_relife; });
     }
-    ~FieldTest() override { engine::set_log_quiet(false); }
 
     std::unique_ptr<engine::Node> load(const std::string& path) {
         auto node = services.get<engine::SceneLoader>().instantiate(path);
@@ -94,8 +83,7 @@ protected:
         return effect;
     }
 
-    // Whole frames of 1/60 s.
-    void frames(int n) { tree->step_physics(n); }
+    // Game seconds as whole frames of 1/60 s.
     void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
 
     // Whether the sound of this logical path was played (through the index onto its file).
@@ -107,12 +95,6 @@ protected:
         return false;
     }
 
-    test_support::TempDir saves;
-    std::vector<rewards_test::PlayedSound> played;
-    engine::Services services;
-    engine::SceneTree* tree = nullptr;
-    game::EventBus* bus = nullptr;
-    game::Master* master = nullptr;
     engine::Node2D* world = nullptr;
     engine::Node* wheathers = nullptr;
     engine::Object listener;  // owns the tests' signal handlers

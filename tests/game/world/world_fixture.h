@@ -25,8 +25,8 @@
 #include "game/rewards/master_fixture.h"
 #include "game/world/enemy_home.h"
 #include "game/world/world.h"
+#include "support/game_fixture.h"
 #include "support/temp_dir.h"
-#include "support/test_game_config.h"
 
 namespace world_test {
 
@@ -63,23 +63,12 @@ private:
     }
 };
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public ::testing::Test, protected test_support::GameFixture {
 protected:
     WorldTest() {
-        engine::set_log_quiet(true);
-        game::install_game_services(
-            services,
-            test_support::test_game_config(saves.path(), 7, std::make_unique<rewards_test::RecordingAudio>(played)));
-        tree = &services.get<engine::SceneTree>();
-        bus = &services.get<game::EventBus>();
-        saver = &services.get<game::TesselSaver>();
         sound = &services.get<game::SoundManager>();
-        master = &services.get<game::Master>();
-        std::string error;
-        EXPECT_TRUE(master->start(ASCEND_RES_DIR, nullptr, {}, error)) << error;
         log = std::make_unique<EventLog>(*bus);
     }
-    ~WorldTest() override { engine::set_log_quiet(false); }
 
     // The world scene from its file, started at once; the children named in `without` are left out (the hero,
     // where a test wants the spawner and the field to itself).
@@ -124,17 +113,7 @@ protected:
     std::string music_file(std::string_view key) const { return sound->file_for(game::Const::SOUNDS.get(key)); }
     const std::string& wanted_music() const { return sound->audio().music().wanted(); }
 
-    // Whole frames of 1/60 s.
-    void frames(int n) { tree->step_physics(n); }
-
-    test_support::TempDir saves;
-    std::vector<rewards_test::PlayedSound> played;
-    engine::Services services;
-    engine::SceneTree* tree = nullptr;
-    game::EventBus* bus = nullptr;
-    game::TesselSaver* saver = nullptr;
     game::SoundManager* sound = nullptr;
-    game::Master* master = nullptr;
     std::unique_ptr<EventLog> log;
     game::World* world = nullptr;
     game::EnemyHome* home = nullptr;
