@@ -1,6 +1,7 @@
 // Wearing gear through the real binary: a bag filled to its 50 cells from the HUD's item button, eleven items
-// put on from the first cell (so at least one is a swap while the bag is full), nothing lost or doubled, then
-// taking an item off into a full bag refused with "背包已满", and the same state after --continue.
+// put on from the first cell (so at least one is a swap while the bag is full), nothing lost or doubled, the
+// tooltip's closing rules, then taking an item off into a full bag refused with "背包已满", and the same state
+// after --continue.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,7 +65,13 @@ TEST(EquipmentPlay, SwapsWithAFullBagLoseNothingAndTakingOffIntoAFullBagIsRefuse
             "click Inventory/Items/Cell0\nexpect_text ItemToolTip/UseBtn 装备\nclick ItemToolTip/UseBtn\nstep 1\n"
             "expect_hidden ItemToolTip\nclick PropertyContrast\nstep 1\n";
     // Full again, then an item off: refused, nothing moves.
-    script += "key Escape\nstep 1\n" + fill_the_bag(BAG_SIZE) + "click Inventory/Slot" + WORN_KIND + "\n" +
+    // The tooltip's closing rules: a second press on the shown item closes it, the next opens it again, and going
+    // home closes it.
+    script +=
+        "click Inventory/Items/Cell0\nexpect_visible ItemToolTip\nclick Inventory/Items/Cell0\n"
+        "expect_hidden ItemToolTip\nclick Inventory/Items/Cell0\nexpect_visible ItemToolTip\n";
+    script += "key Escape\nstep 1\nexpect_hidden ItemToolTip\n" + fill_the_bag(BAG_SIZE) + "click Inventory/Slot" +
+              WORN_KIND + "\n" +
               "expect_text ItemToolTip/UseBtn 卸下\nclick ItemToolTip/UseBtn\nstep 1\n"
               "expect_text Tips/TextLabel 背包已满\nexpect_text Inventory/CapacityLabel \"容量 50 / 50\"\n";
     const auto first = play(saves, "--new-game 穿戴者", script + CLOSE);
