@@ -84,6 +84,15 @@ public:
         return true;
     }
 
+    // A key pressed down (as the platform reports it), through the Gui and then the nodes.
+    void press_key(const char* name) {
+        engine::InputEvent e;
+        e.kind = engine::InputKind::KEY;
+        e.key = name;
+        e.pressed = true;
+        tree->push_input(e);
+    }
+
     TempDir saves;
     std::vector<rewards_test::PlayedSound> played;
     ui_test::RecordingCanvas canvas;  // outlives the Gui that measures with it

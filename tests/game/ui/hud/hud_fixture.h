@@ -76,13 +76,7 @@ protected:
         return n;
     }
 
-    void press_key(const char* key) {
-        engine::InputEvent e;
-        e.kind = engine::InputKind::KEY;
-        e.key = key;
-        e.pressed = true;
-        fixture.tree->push_input(e);
-    }
+    void press_key(const char* key) { fixture.press_key(key); }
 
     test_support::GameFixture fixture;
     engine::Object listener;

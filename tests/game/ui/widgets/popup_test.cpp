@@ -34,13 +34,7 @@ protected:
         for (const auto& sound : fixture.played) n += sound.bus == "UIBus";
         return n;
     }
-    void key(const char* name) {
-        engine::InputEvent e;
-        e.kind = engine::InputKind::KEY;
-        e.key = name;
-        e.pressed = true;
-        fixture.tree->push_input(e);
-    }
+    void key(const char* name) { fixture.press_key(name); }
 
     test_support::GameFixture fixture;
     std::vector<std::string> events;

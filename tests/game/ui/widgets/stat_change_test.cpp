@@ -84,11 +84,7 @@ TEST_F(StatChangeTest, APressAnywhereOrEscapeRemovesTheComparison) {
         panel->show_animation(data);
         fixture.frames(20);  // opened
         if (by_key) {
-            engine::InputEvent e;
-            e.kind = engine::InputKind::KEY;
-            e.key = "Escape";
-            e.pressed = true;
-            fixture.tree->push_input(e);
+            fixture.press_key("Escape");
         } else {
             // The middle of the screen is the middle of the box: a press there closes it too.
             ASSERT_TRUE(fixture.click(*panel->get_node_as<engine::Control>("%CloseBtn")));
