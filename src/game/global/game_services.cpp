@@ -16,6 +16,7 @@
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "engine/animation/animation_node_classes.h"
+#include "engine/animation/clip_cache.h"
 #include "engine/assets/asset_index.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/graph/graph_node_classes.h"
@@ -86,6 +87,7 @@ void install_game_services(engine::Services& services, GameConfig config) {
     register_front_node_classes(node_classes);
     register_settings_node_classes(node_classes);
     auto& loader = services.emplace<engine::SceneLoader>(config.data_dir, node_classes);
+    services.emplace<engine::ClipCache>();
     auto& assets = services.emplace<engine::AssetIndex>(config.data_dir);
     services.emplace<engine::Fonts>();
     services.emplace<engine::TextureCache>(config.data_dir);
