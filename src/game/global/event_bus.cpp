@@ -106,7 +106,7 @@ int read_args([[maybe_unused]] const std::vector<Variant>& args, [[maybe_unused]
 }
 
 template <class... Args>
-bool raise_plain(std::string_view name, engine::Signal<Args...>& signal, const std::vector<Variant>& args) {
+bool raise_plain(std::string_view name, engine::OpenSignal<Args...>& signal, const std::vector<Variant>& args) {
     if constexpr (!(Plain<Args> && ...)) {
         engine::log_warn("信号 {} 带有记录、节点或回调，不能按名字发出", name);
         return false;

@@ -31,21 +31,22 @@ using AbilityIds = std::vector<std::int64_t>;
 
 // show_popup(title, desc, show_cancel_btn, yes_event, cancel_event). Raisers may leave out the last three:
 // then the popup has no cancel button and its confirm button only closes it. Handlers always get all five.
-class ShowPopupSignal : public engine::Signal<std::string, std::string, bool, Callback, Callback> {
+class ShowPopupSignal : public engine::OpenSignal<std::string, std::string, bool, Callback, Callback> {
 public:
     void emit(std::string title, std::string desc, bool show_cancel_btn = false, Callback yes_event = {},
               Callback cancel_event = {}) {
-        Signal::emit(std::move(title), std::move(desc), show_cancel_btn, std::move(yes_event), std::move(cancel_event));
+        OpenSignal::emit(std::move(title), std::move(desc), show_cancel_btn, std::move(yes_event),
+                         std::move(cancel_event));
     }
 };
 
 // change_item_tooltip_state(item, down, move, display, differ, differ_item). A null item hides the tooltip;
 // raisers may leave out everything after the item (false, ..., none).
-class ItemTooltipSignal : public engine::Signal<InventoryItemPtr, bool, bool, bool, bool, InventoryItemPtr> {
+class ItemTooltipSignal : public engine::OpenSignal<InventoryItemPtr, bool, bool, bool, bool, InventoryItemPtr> {
 public:
     void emit(InventoryItemPtr item, bool down = false, bool move = false, bool display = false, bool differ = false,
               InventoryItemPtr differ_item = nullptr) {
-        Signal::emit(std::move(item), down, move, display, differ, std::move(differ_item));
+        OpenSignal::emit(std::move(item), down, move, display, differ, std::move(differ_item));
     }
 };
 
@@ -56,83 +57,83 @@ public:
     EventBus& operator=(const EventBus&) = delete;
 
     // Persistence, screens and popups.
-    engine::Signal<> save;
-    engine::Signal<> load_save;
-    engine::Signal<NodeRef, std::string> change_scene;  // who, to
-    engine::Signal<> update_ui;
-    engine::Signal<> coins_changed;
+    engine::OpenSignal<> save;
+    engine::OpenSignal<> load_save;
+    engine::OpenSignal<NodeRef, std::string> change_scene;  // who, to
+    engine::OpenSignal<> update_ui;
+    engine::OpenSignal<> coins_changed;
     ShowPopupSignal show_popup;
-    engine::Signal<> show_color;
-    engine::Signal<> hide_color;
-    engine::Signal<std::string> new_tips;                                // text
-    engine::Signal<std::string, engine::MapPtr> show_animation;          // key, data: property -> [before, after]
-    engine::Signal<engine::Vec2, std::string, bool> show_damage_number;  // pos, text, crit
-    engine::Signal<NodeRef> show_select_skills_panel;                    // target panel
-    engine::Signal<> selected_skills_on_panel;
-    engine::Signal<FriendDataPtr> build_and_show_friend_info_panel;  // friend_data
-    engine::Signal<> show_every_day_quest_red_point;
-    engine::Signal<bool> set_should_show_reward_day_reward;  // state
-    engine::Signal<std::string> unlock_new_function;         // key
-    engine::Signal<std::string> dialogue_ok;                 // key
-    engine::Signal<> update_inventory;
+    engine::OpenSignal<> show_color;
+    engine::OpenSignal<> hide_color;
+    engine::OpenSignal<std::string> new_tips;                                // text
+    engine::OpenSignal<std::string, engine::MapPtr> show_animation;          // key, data: property -> [before, after]
+    engine::OpenSignal<engine::Vec2, std::string, bool> show_damage_number;  // pos, text, crit
+    engine::OpenSignal<NodeRef> show_select_skills_panel;                    // target panel
+    engine::OpenSignal<> selected_skills_on_panel;
+    engine::OpenSignal<FriendDataPtr> build_and_show_friend_info_panel;  // friend_data
+    engine::OpenSignal<> show_every_day_quest_red_point;
+    engine::OpenSignal<bool> set_should_show_reward_day_reward;  // state
+    engine::OpenSignal<std::string> unlock_new_function;         // key
+    engine::OpenSignal<std::string> dialogue_ok;                 // key
+    engine::OpenSignal<> update_inventory;
     ItemTooltipSignal change_item_tooltip_state;
-    engine::Signal<> change_tooltip_display_state;
+    engine::OpenSignal<> change_tooltip_display_state;
 
     // Hero, skills and combat.
-    engine::Signal<> player_data_change;
-    engine::Signal<> player_level_up;
-    engine::Signal<> player_offline_level_up;
-    engine::Signal<std::int64_t> get_talent_point;  // count
-    engine::Signal<> player_criticaled;
-    engine::Signal<double> player_hited;  // damage
-    engine::Signal<> player_dead;
-    engine::Signal<> player_relife;
-    engine::Signal<std::string, std::int64_t> player_get_healing_potion;  // key ("hp" or "mp"), num
-    engine::Signal<> use_hp_potion;
-    engine::Signal<> use_mp_potion;
-    engine::Signal<engine::MapPtr> player_changed_display;  // "head", "weapon", "body" -> texture path
-    engine::Signal<engine::Vec2> move_camera_to;            // target_pos
-    engine::Signal<std::int64_t> unlocked_ability;          // id
-    engine::Signal<> player_ability_change;
-    engine::Signal<TesselAbilityPtr> player_ability_activate;           // ability
-    engine::Signal<TesselAbilityPtr, AbilityIds> player_set_a_ability;  // ability, sub_ability
-    engine::Signal<std::int64_t, AbilityIds> sub_ability_changed;       // ability_id, sub_ability
-    engine::Signal<double> enemy_die;                                   // xp
-    engine::Signal<std::string, std::int64_t> get_money;  // key ("white", "blue", "purple", "yellow"), value
-    engine::Signal<> spawn_a_enemy;
-    engine::Signal<> first_enemy_show;
-    engine::Signal<> kill_alll_enenmy;
+    engine::OpenSignal<> player_data_change;
+    engine::OpenSignal<> player_level_up;
+    engine::OpenSignal<> player_offline_level_up;
+    engine::OpenSignal<std::int64_t> get_talent_point;  // count
+    engine::OpenSignal<> player_criticaled;
+    engine::OpenSignal<double> player_hited;  // damage
+    engine::OpenSignal<> player_dead;
+    engine::OpenSignal<> player_relife;
+    engine::OpenSignal<std::string, std::int64_t> player_get_healing_potion;  // key ("hp" or "mp"), num
+    engine::OpenSignal<> use_hp_potion;
+    engine::OpenSignal<> use_mp_potion;
+    engine::OpenSignal<engine::MapPtr> player_changed_display;  // "head", "weapon", "body" -> texture path
+    engine::OpenSignal<engine::Vec2> move_camera_to;            // target_pos
+    engine::OpenSignal<std::int64_t> unlocked_ability;          // id
+    engine::OpenSignal<> player_ability_change;
+    engine::OpenSignal<TesselAbilityPtr> player_ability_activate;           // ability
+    engine::OpenSignal<TesselAbilityPtr, AbilityIds> player_set_a_ability;  // ability, sub_ability
+    engine::OpenSignal<std::int64_t, AbilityIds> sub_ability_changed;       // ability_id, sub_ability
+    engine::OpenSignal<double> enemy_die;                                   // xp
+    engine::OpenSignal<std::string, std::int64_t> get_money;  // key ("white", "blue", "purple", "yellow"), value
+    engine::OpenSignal<> spawn_a_enemy;
+    engine::OpenSignal<> first_enemy_show;
+    engine::OpenSignal<> kill_alll_enenmy;
 
     // Stage, tower, dungeon and ascension.
-    engine::Signal<> completed_level;
-    engine::Signal<> rework_level_enemy_count;
-    engine::Signal<CharacterDataPtr> boss_appear;  // boss_data
-    engine::Signal<> boss_dead;
-    engine::Signal<> start_climb_tower;
-    engine::Signal<> go_to_next_tower_level;
-    engine::Signal<> exit_tower;
-    engine::Signal<DungeonDataPtr> enter_dungeon;  // dungeon
-    engine::Signal<> enter_dungeon_and_success;
-    engine::Signal<> exit_dungeon;
-    engine::Signal<> flyed;
+    engine::OpenSignal<> completed_level;
+    engine::OpenSignal<> rework_level_enemy_count;
+    engine::OpenSignal<CharacterDataPtr> boss_appear;  // boss_data
+    engine::OpenSignal<> boss_dead;
+    engine::OpenSignal<> start_climb_tower;
+    engine::OpenSignal<> go_to_next_tower_level;
+    engine::OpenSignal<> exit_tower;
+    engine::OpenSignal<DungeonDataPtr> enter_dungeon;  // dungeon
+    engine::OpenSignal<> enter_dungeon_and_success;
+    engine::OpenSignal<> exit_dungeon;
+    engine::OpenSignal<> flyed;
 
     // Items, equipment, companions and the meta game.
-    engine::Signal<InventoryItemPtr> add_item;
-    engine::Signal<InventoryItemPtr> remove_item;
-    engine::Signal<InventoryItemPtr> move_item;
-    engine::Signal<> save_inventory;
-    engine::Signal<InventoryItemPtr, engine::Vec2> new_drop_item;  // item, pos
-    engine::Signal<Const::EQUIPMENT_TYPE, InventoryItemPtr> equipment_up;
-    engine::Signal<Const::EQUIPMENT_TYPE, InventoryItemPtr, bool> equipment_down;  // add_item: back to the bag
-    engine::Signal<Const::EQUIPMENT_TYPE, InventoryItemPtr> equipment_up_ok;
-    engine::Signal<Const::EQUIPMENT_TYPE, InventoryItemPtr, bool> equipment_down_ok;
-    engine::Signal<> player_getd_gold_equipment;
-    engine::Signal<> enhance_a_equipment;
-    engine::Signal<> recycle_equipment;
-    engine::Signal<std::int64_t> get_friend;         // id
-    engine::Signal<engine::MapPtr> changed_friends;  // loadout slot -> companion id (or nothing)
-    engine::Signal<> kill_all_friend;
-    engine::Signal<> gacha_pull_1;
+    engine::OpenSignal<InventoryItemPtr> add_item;
+    engine::OpenSignal<InventoryItemPtr> remove_item;
+    engine::OpenSignal<InventoryItemPtr> move_item;
+    engine::OpenSignal<> save_inventory;
+    engine::OpenSignal<InventoryItemPtr, engine::Vec2> new_drop_item;  // item, pos
+    engine::OpenSignal<Const::EQUIPMENT_TYPE, InventoryItemPtr> equipment_up;
+    engine::OpenSignal<Const::EQUIPMENT_TYPE, InventoryItemPtr, bool> equipment_down;  // add_item: back to the bag
+    engine::OpenSignal<Const::EQUIPMENT_TYPE, InventoryItemPtr> equipment_up_ok;
+    engine::OpenSignal<Const::EQUIPMENT_TYPE, InventoryItemPtr, bool> equipment_down_ok;
+    engine::OpenSignal<> player_getd_gold_equipment;
+    engine::OpenSignal<> enhance_a_equipment;
+    engine::OpenSignal<> recycle_equipment;
+    engine::OpenSignal<std::int64_t> get_friend;         // id
+    engine::OpenSignal<engine::MapPtr> changed_friends;  // loadout slot -> companion id (or nothing)
+    engine::OpenSignal<> kill_all_friend;
+    engine::OpenSignal<> gacha_pull_1;
 
     // Every signal above by name, in declaration order; the by-name table is checked against it.
     static constexpr std::array<std::string_view, 71> SIGNAL_NAMES{
