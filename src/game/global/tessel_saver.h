@@ -27,7 +27,7 @@ public:
 
     // Emitted once per successful save, from flush_signals(), never inside save() itself:
     // a caller may call save() and only then start waiting for this.
-    engine::Signal<> save_ok;
+    engine::Signal<TesselSaver> save_ok;
 
     // The value object itself is kept, not a copy.
     void set_data(const std::string& key, engine::Variant value);
