@@ -1,6 +1,7 @@
 #include "engine/core/signal.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/fmt/fmt.h>
 
 #include <memory>
 #include <string>
@@ -59,9 +60,9 @@ TEST(Signal, HandlersRunAtOnceInConnectionOrder) {
     OpenSignal<int, std::string> s;
     Object a, b, c;
     std::vector<std::string> calls;
-    s.connect(b, [&](int v, const std::string& t) { calls.push_back("b" + std::to_string(v) + t); });
-    s.connect(a, [&](int v, const std::string& t) { calls.push_back("a" + std::to_string(v) + t); });
-    s.connect(c, [&](int v, const std::string& t) { calls.push_back("c" + std::to_string(v) + t); });
+    s.connect(b, [&](int v, const std::string& t) { calls.push_back(fmt::format("b{}{}", v, t)); });
+    s.connect(a, [&](int v, const std::string& t) { calls.push_back(fmt::format("a{}{}", v, t)); });
+    s.connect(c, [&](int v, const std::string& t) { calls.push_back(fmt::format("c{}{}", v, t)); });
     s.emit(7, "x");
     EXPECT_EQ(calls, (std::vector<std::string>{"b7x", "a7x", "c7x"}));
 }

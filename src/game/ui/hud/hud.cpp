@@ -137,7 +137,7 @@ void Hud::connect_bus() {
 
 void Hud::connect_buttons() {
     for (const PageButton& entry : PAGE_BUTTONS) {
-        auto* button = get_node_as<engine::BaseButton>("%" + std::string(entry.button));
+        auto* button = get_node_as<engine::BaseButton>(std::string("%").append(entry.button));
         if (!button) {
             engine::log_warn("HUD: 场景里没有按钮 {}", entry.button);
             continue;
