@@ -154,6 +154,32 @@ TEST(GiftCode, NormalisingTrimsBlanksAndUpperCasesLetters) {
     for (const Case& c : cases) EXPECT_EQ(game::normalise_code(c.typed), c.stored) << c.typed;
 }
 
+TEST(GiftCode, TheCanonicalFormDropsWhatNeverReachesThePayload) {
+    struct Case {
+        const char* typed;
+        const char* canonical;
+    };
+    const Case cases[] = {
+        {"02J01D", "02J01D"},
+        {"02J01D0", "02J01D"},     // one character beyond the last group
+        {"02J01D0Z", "02J01D"},    // two
+        {" 02j01dz\t", "02J01D"},  // normalised first
+        {"02", ""},                // no whole group
+        {"02J01D!", "02J01D!"},    // not a code: kept whole, and refused when decoded
+        {"02J01D\xE6\x96\xB0", "02J01D\xE6\x96\xB0"},
+        {"02J 01D0", "02J 01D0"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::canonical_code(c.typed), c.canonical) << c.typed;
+    // Every extension of a code within its last group decodes to the same payload and has the same canonical form.
+    const game::GiftCodeAlphabet alphabet = shipped_alphabet();
+    const std::string code = game::encode_str("[11][100]", alphabet).code;
+    for (const std::string& extra : {std::string("0"), std::string("Z"), std::string("A9"), std::string("zz")}) {
+        EXPECT_EQ(game::canonical_code(code + extra), code) << extra;
+        EXPECT_EQ(game::decode_str(game::normalise_code(code + extra), alphabet), "[11][100]") << extra;
+    }
+}
+
 TEST(GiftCode, AnyInputDecodesOrIsRefusedWithoutFault) {
     std::mt19937 random(20240917);
     const game::GiftCodeAlphabet alphabet = shipped_alphabet();
