@@ -101,6 +101,34 @@ TEST(Simulation, AStoredAttackIntervalNearZeroStillPlaysABoundedRun) {
     }
 }
 
+TEST(Simulation, ARunOfNoSecondsWritesTheSlotAndReportsItsValues) {
+    test_support::TempDir saves;
+    const auto errors = (saves / "errors.txt").string();
+    const auto made = run_game(sim_args(saves, "--new-game 零秒", 0), errors);
+    ASSERT_EQ(made.status, 0) << made.output;
+    const nlohmann::json fresh = summary_of(made.output);
+    EXPECT_TRUE(fresh["saved"].get<bool>()) << fresh;
+    EXPECT_EQ(fresh["game_seconds"].get<double>(), 0.0);
+    ASSERT_TRUE(std::filesystem::exists(saves / "slot2.db")) << "\"saved\" said so, but nothing was written";
+    EXPECT_EQ(fresh["hero_level"].get<int>(), 1) << fresh;
+
+    edit_slot(saves / "slot2.db", [](const std::string& key, nlohmann::json& value) {
+        if (key == "current_level") value = 7;
+        if (is_hero_record(key)) value["level"] = 30;
+    });
+    const auto continued = run_game(sim_args(saves, "--continue", 0), errors);
+    ASSERT_EQ(continued.status, 0) << continued.output;
+    const nlohmann::json summary = summary_of(continued.output);
+    EXPECT_EQ(summary["stage_level"].get<int>(), 7) << summary;
+    // The reward for the time away may add a level; what counts is that the slot's hero is reported.
+    EXPECT_GE(summary["hero_level"].get<int>(), 30) << summary;
+    EXPECT_TRUE(summary["saved"].get<bool>());
+    engine::SlotRead saved = engine::read_slot(saves / "slot2.db");
+    for (const auto& [key, text] : saved.entries)
+        if (key == "player_output_data")
+            EXPECT_EQ(nlohmann::json::parse(text)["level"].get<int>(), summary["hero_level"].get<int>());
+}
+
 TEST(Simulation, SlotsThatCannotBeUsedThatWayAreRefusedUntouched) {
     test_support::TempDir saves;
     const auto empty = run_game(sim_args(saves, "--continue", 1));
