@@ -49,9 +49,12 @@ TEST(GiftCodeAlphabet, ABrokenSettingFileIsReportedNamingTheFile) {
     struct Case {
         const char* content;  // nullptr: no file
         const char* why;
+        bool folder = false;  // a folder in the file's place
     };
     const Case cases[] = {
         {nullptr, "无法读取"},
+        {nullptr, "无法读取", true},
+        {"\x89PNG\r\n\x1a\n\xff\xfe", "应为"},
         {"{\"alphabet\": ", "应为"},
         {"[\"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\"]", "应为"},
         {"{\"alphabet\": 36}", "应为"},
@@ -64,6 +67,7 @@ TEST(GiftCodeAlphabet, ABrokenSettingFileIsReportedNamingTheFile) {
             std::filesystem::create_directories(file.parent_path());
             test_support::write_bytes(file, c.content);
         }
+        if (c.folder) std::filesystem::create_directories(file);
         std::string error;
         EXPECT_FALSE(game::GiftCodeAlphabet::load(data.path(), error)) << c.why;
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
