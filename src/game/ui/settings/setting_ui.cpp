@@ -6,14 +6,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/services.h"
-#include "engine/scene/scene_file.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "game/global/sound_manager.h"
 #include "game/global/tessel_saver.h"
 #include "game/ui/interface_click.h"
+#include "game/ui/settings/cd_key_panel.h"
 
 namespace game {
 
@@ -112,7 +113,7 @@ void SettingUi::on_load_save() {
 }
 
 void SettingUi::open_cd_key_panel() {
-    if (auto panel = engine::service<engine::SceneLoader>().instantiate(CD_KEY_PANEL)) add_child(std::move(panel));
+    if (auto panel = engine::service<Builder>().build(CDkeyPanel::SCENE)) add_child(std::move(panel));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/control.h"
 
@@ -15,8 +16,8 @@ namespace game {
 
 class SettingUi : public engine::Control {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/SettingUi";
     enum class SETTING_KEYS { AUDIO_MAIN, AUDIO_SFX, AUDIO_MUSIC };
-    static constexpr const char* CD_KEY_PANEL = "Scene/UI/CDkeyPanel";
 
     // The save key of a setting ("setting_main_sound", ...).
     static const char* save_key(SETTING_KEYS key);
