@@ -40,7 +40,7 @@ struct FullField {
         ok = master.start(ASCEND_RES_DIR, &services.get<game::LeaderboardClient>(), game::LeaderboardSettings{},
                           error);
         if (!ok) return;
-        master.current_save_slot = services.get<game::TesselSaver>().save_path();
+        master.current_save_slot.set(services.get<game::TesselSaver>().save_path());
         tree = &services.get<engine::SceneTree>();
         ok = tree->change_scene("Scene/World");
         if (!ok) {
@@ -60,7 +60,9 @@ struct FullField {
         auto& bus = services.get<game::EventBus>();
         auto line_up = engine::make_map();
         for (std::size_t i = 0; i < std::size(COMPANIONS); ++i) {
-            master.friends_inventory->set(COMPANIONS[i], engine::Variant(master.get_friend_data_by_id(COMPANIONS[i])));
+            master.friends_inventory.modify([&](engine::Map& roster) {
+                roster.set(COMPANIONS[i], engine::Variant(master.get_friend_data_by_id(COMPANIONS[i])));
+            });
             line_up->set(static_cast<std::int64_t>(i), engine::Variant(COMPANIONS[i]));
         }
         bus.changed_friends.emit(line_up);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/input/input_event.h"
 #include "engine/platform/window.h"
@@ -99,8 +100,10 @@ std::string ScriptHost::screenshot(const std::string& file) {
     return renderer_.screenshot(tree_, file) ? std::string{} : "无法写入截图 " + file;
 }
 
-std::string ScriptHost::set_game_field(const std::string& field, const engine::Variant& value) {
-    return master_.set_field_by_name(field, value);
+std::string ScriptHost::set_value(const std::string& name, const engine::Variant& value) {
+    constexpr std::string_view prefix = "master.";
+    if (name.starts_with(prefix)) return master_.set_field_by_name(name.substr(prefix.size()), value);
+    return "无法设置 " + name + "（只能设置 master.字段）";
 }
 
 std::string ScriptHost::emit_signal(const std::string& name, const std::vector<engine::Variant>& args) {

@@ -35,7 +35,8 @@ public:
     void advance(double seconds) override;
     void step(int physics_steps) override;
     std::string screenshot(const std::string& file) override;
-    std::string set_game_field(const std::string& field, const engine::Variant& value) override;
+    // "master.FIELD" sets a progress field of Master; nothing else can be set.
+    std::string set_value(const std::string& name, const engine::Variant& value) override;
     std::string emit_signal(const std::string& name, const std::vector<engine::Variant>& args) override;
     bool text_of(engine::Node& node, std::string& out) override;
     bool is_shown(engine::Node& node) override;

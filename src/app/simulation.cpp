@@ -50,7 +50,7 @@ struct Tally : engine::Object {
     }
 };
 
-nlohmann::ordered_json map_of_numbers(const engine::MapPtr& map) {
+nlohmann::ordered_json map_of_numbers(const std::shared_ptr<const engine::Map>& map) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     if (!map) return out;
     for (const auto& [key, value] : *map)
@@ -66,15 +66,15 @@ std::string prepare_slot(const Options& options, game::Master& master, game::Tes
     const engine::SlotStatus status = saver.slot_status(slot);
     const std::string number = std::to_string(*options.slot);
     if (status == engine::SlotStatus::DAMAGED) return "存档位 " + number + " 已损坏，未作任何改动";
-    master.current_save_slot = slot;
+    master.current_save_slot.set(slot);
     if (options.new_game) {
         if (status == engine::SlotStatus::OK)
             return "存档位 " + number + " 已有存档；继续请用 --continue，或换一个空存档位";
-        master.should_load = false;
-        master.set_player_name(*options.new_game);
+        master.should_load.set(false);
+        master.player_name.set(*options.new_game);
     } else {
         if (status == engine::SlotStatus::MISSING) return "存档位 " + number + " 没有存档；新建请用 --new-game";
-        master.should_load = true;
+        master.should_load.set(true);
     }
     return {};
 }

@@ -87,6 +87,7 @@ TEST(App, HeadlessScriptRunsAndReportsTheFailingLine) {
         {"set master.coins 5\nemit get_money \"blue\" 7\nwait 0.5\nstep 3\nscreenshot SHOT\nquit\n", 0, ""},
         {"wait 0.1\nclick Nowhere\nquit\n", 1, "第 2 行: 找不到节点 Nowhere"},
         {"set master.gold 1\n", 1, "第 1 行: Master 没有可设置的字段 gold"},
+        {"set coins 1\n", 1, "第 1 行: 无法设置 coins"},
         {"emit no_such_signal\n", 1, "第 1 行: 无法发出信号 no_such_signal"},
         {"hop\n", 2, "第 1 行: 未知命令 hop"},
     };

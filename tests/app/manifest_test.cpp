@@ -3,6 +3,7 @@
 // and the look folders of the hero, each against the asset index the build generated.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -212,6 +213,54 @@ TEST(Manifest, TheHerosLooksAndDefaultRigsAreComplete) {
     for (const char* rig : {"Assets/Characters/Warrior/", "Assets/Characters/Enemies/Default/"})
         for (const char* bone : {"Head.png", "Body.png", "Weapon.png"})
             EXPECT_TRUE(index.exists(std::string(rig) + bone)) << rig << bone;
+}
+
+// A range, table rule or part with a key the generator does not know (a typo, an old name) stops the generator
+// instead of drawing the picture without what that key held.
+TEST(Manifest, AnUnknownKeyInARangeOrTableRuleStopsTheGenerator) {
+    using nlohmann::json;
+    const json gauge = {{"template", "gauge"}, {"steps", 2}};
+    const json range = {{"path", "G/{k}.png"}, {"from", 0}, {"to", 1}, {"key", "filled"}, {"recipe", gauge}};
+    json stale_range = range;
+    stale_range.erase("recipe");
+    stale_range["look"] = gauge;
+    const json stale_rule = {{"table", "t"}, {"field", "f"}, {"path", "T/{}.png"}, {"look", gauge}};
+    const json stale_part = {
+        {"table", "t"}, {"field", "f"}, {"parts", json::array({json{{"path", "T/{}.png"}, {"look", gauge}}})}};
+    struct Case {
+        const char* name;
+        json ranges;
+        json tables;
+        const char* fault;  // nullptr: the run succeeds
+    };
+    const Case cases[] = {
+        {"known keys", json::array({range}), json::array(), nullptr},
+        {"range", json::array({stale_range}), json::array(), "ranges G/{k}.png: unknown key look"},
+        {"rule", json::array({range}), json::array({stale_rule}), "table t: unknown key look"},
+        {"part", json::array({range}), json::array({stale_part}), "table t part T/{}.png: unknown key look"},
+    };
+    const json base = read_json(SOURCE / "tools/assets/manifest.json");
+    for (const Case& c : cases) {
+        test_support::TempDir dir;
+        const json manifest = {{"palette", base["palette"]}, {"ranges", c.ranges}, {"tables", c.tables}};
+        test_support::write_bytes(dir / "manifest.json", manifest.dump());
+        const std::string command = "node '" + (SOURCE / "tools/assets/generate.mjs").string() + "' --icons '" +
+                                    (SOURCE / "node_modules/@iconify-json/game-icons/icons.json").string() +
+                                    "' --manifest '" + (dir / "manifest.json").string() + "' --out '" +
+                                    (dir / "res").string() + "' --stamp '" + (dir / "res/.generated").string() +
+                                    "' --tables '" + (dir / "tables").string() + "' > '" + (dir / "log").string() +
+                                    "' 2>&1";
+        const int status = std::system(command.c_str());
+        const std::string log = test_support::read_bytes(dir / "log");
+        if (!c.fault) {
+            EXPECT_EQ(status, 0) << c.name << ": " << log;
+            EXPECT_TRUE(std::filesystem::is_regular_file(dir / "res/G/1.svg")) << c.name;
+        } else {
+            EXPECT_NE(status, 0) << c.name;
+            EXPECT_NE(log.find(c.fault), std::string::npos) << c.name << ": " << log;
+            EXPECT_FALSE(std::filesystem::exists(dir / "res/G")) << c.name << ": nothing is drawn";
+        }
+    }
 }
 
 }  // namespace

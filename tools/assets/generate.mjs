@@ -207,30 +207,30 @@ function glyph_fill(pic, colour) {
 // ------------------------------------------------------------------------------------------------ templates
 
 // Icon: glyph over a rounded square with a radial gradient, a 3 px inner rim and a soft drop shadow.
-function t_icon(spec, icons) {
-    const size = spec.size ?? 128;
+function t_icon(recipe, icons) {
+    const size = recipe.size ?? 128;
     const pic = new Picture(size, size);
     const u = size / 128;
-    const bg = spec.bg ?? 'raised';
+    const bg = recipe.bg ?? 'raised';
     const [x, y, w, r] = [8 * u, 6 * u, 112 * u, 16 * u];
     box_shadow(pic, x, y, w, w, r);
     const ground = pic.radial([[0, lighten(bg, 0.28)], [0.6, bg], [1, darken(bg, 0.45)]],
         { cx: 0.35, cy: 0.3, r: 0.85, fx: 0.3, fy: 0.25 });
     pic.add(rect(x, y, w, w, r, `fill="${ground}"`));
     pic.add(rect(x + 1.5 * u, y + 1.5 * u, w - 3 * u, w - 3 * u, r - 1.5 * u,
-        `fill="none" stroke="#${lighten(spec.rim ?? bg, 0.38)}" stroke-opacity="0.85" stroke-width="${n2(3 * u)}"`));
-    if (spec.dashed) {
+        `fill="none" stroke="#${lighten(recipe.rim ?? bg, 0.38)}" stroke-opacity="0.85" stroke-width="${n2(3 * u)}"`));
+    if (recipe.dashed) {
         pic.add(rect(x + 9 * u, y + 9 * u, w - 18 * u, w - 18 * u, r - 6 * u,
             `fill="none" stroke="#${hex('dim')}" stroke-opacity="0.45" stroke-width="${n2(2 * u)}" stroke-dasharray="${n2(8 * u)} ${n2(6 * u)}"`));
     }
-    const gs = (spec.scale ?? 0.66) * w;
-    const fg = spec.fg ?? 'ivory';
-    glyph(pic, icons, spec.icon, {
-        x: x + (w - gs) / 2 + (spec.dx ?? 0) * u, y: y + (w - gs) / 2 + (spec.dy ?? 0) * u, size: gs,
-        fill: glyph_fill(pic, fg), flip: spec.flip, rotate: spec.rotate, opacity: spec.opacity ?? 1,
+    const gs = (recipe.scale ?? 0.66) * w;
+    const fg = recipe.fg ?? 'ivory';
+    glyph(pic, icons, recipe.icon, {
+        x: x + (w - gs) / 2 + (recipe.dx ?? 0) * u, y: y + (w - gs) / 2 + (recipe.dy ?? 0) * u, size: gs,
+        fill: glyph_fill(pic, fg), flip: recipe.flip, rotate: recipe.rotate, opacity: recipe.opacity ?? 1,
     });
-    if (spec.badge) badge(pic, icons, spec.badge, spec.badge_bg ?? 'deep', spec.badge_fg ?? 'gold', x + w - 26 * u, y + w - 26 * u, 22 * u);
-    if (spec.pips || spec.crown) corner_mark(pic, icons, spec, x, y, u);
+    if (recipe.badge) badge(pic, icons, recipe.badge, recipe.badge_bg ?? 'deep', recipe.badge_fg ?? 'gold', x + w - 26 * u, y + w - 26 * u, 22 * u);
+    if (recipe.pips || recipe.crown) corner_mark(pic, icons, recipe, x, y, u);
     return pic;
 }
 
@@ -244,32 +244,32 @@ function badge(pic, icons, name, bg, fg, cx, cy, r) {
 }
 
 // Quality marks for players who cannot tell the colours apart: none, one to three pips, or a crown.
-function corner_mark(pic, icons, spec, x, y, u) {
+function corner_mark(pic, icons, recipe, x, y, u) {
     const ink = hex('ivory');
-    for (let i = 0; i < (spec.pips ?? 0); ++i) {
+    for (let i = 0; i < (recipe.pips ?? 0); ++i) {
         const cx = x + (15 + i * 12) * u, cy = y + 15 * u;
         pic.add(`<circle cx="${n2(cx + 0.8 * u)}" cy="${n2(cy + 1.2 * u)}" r="${n2(4.6 * u)}" fill="#000000" fill-opacity="0.4"/>`);
         pic.add(`<circle cx="${n2(cx)}" cy="${n2(cy)}" r="${n2(4.6 * u)}" fill="#${ink}" stroke="#${hex('deep')}" stroke-opacity="0.6" stroke-width="${n2(1.2 * u)}"/>`);
     }
-    if (spec.crown) {
+    if (recipe.crown) {
         const gs = 28 * u;
         glyph(pic, icons, 'crown', { x: x + 4 * u, y: y + 2 * u, size: gs, fill: glyph_fill(pic, 'ivory') });
     }
 }
 
 // Cell background of an item quality: the plate of an icon without a glyph, plus the quality mark.
-function t_cell(spec, icons) {
-    const size = spec.size ?? 128;
+function t_cell(recipe, icons) {
+    const size = recipe.size ?? 128;
     const pic = new Picture(size, size);
     const u = size / 128;
-    const bg = spec.bg;
+    const bg = recipe.bg;
     const [x, y, w, r] = [4 * u, 3 * u, 120 * u, 12 * u];
     box_shadow(pic, x, y, w, w, r, 0.8);
-    const ground = spec.empty
+    const ground = recipe.empty
         ? pic.radial([[0, 'panel'], [1, darken('panel', 0.35)]], { cx: 0.4, cy: 0.35, r: 0.8 })
         : pic.radial([[0, lighten(bg, 0.22)], [0.65, bg], [1, darken(bg, 0.5)]], { cx: 0.38, cy: 0.32, r: 0.85, fx: 0.3, fy: 0.25 });
     pic.add(rect(x, y, w, w, r, `fill="${ground}"`));
-    if (spec.empty) {
+    if (recipe.empty) {
         pic.add(rect(x + 6 * u, y + 6 * u, w - 12 * u, w - 12 * u, r - 4 * u,
             `fill="none" stroke="#${hex('dim')}" stroke-opacity="0.4" stroke-width="${n2(2 * u)}" stroke-dasharray="${n2(9 * u)} ${n2(7 * u)}"`));
     } else {
@@ -277,30 +277,30 @@ function t_cell(spec, icons) {
         pic.add(rect(x + 1.5 * u, y + 1.5 * u, w - 3 * u, w - 3 * u, r - 1.5 * u,
             `fill="none" stroke="#${lighten(bg, 0.4)}" stroke-opacity="0.9" stroke-width="${n2(3 * u)}"`));
     }
-    corner_mark(pic, icons, spec, x, y, u);
+    corner_mark(pic, icons, recipe, x, y, u);
     return pic;
 }
 
 // A transparent glyph: item pictures (drawn over their quality cell) and character parts on the rig.
-function t_glyph(spec, icons) {
-    const size = spec.size ?? 128;
+function t_glyph(recipe, icons) {
+    const size = recipe.size ?? 128;
     const pic = new Picture(size, size);
-    const gs = (spec.scale ?? 0.86) * size;
-    glyph(pic, icons, spec.icon, {
-        x: (size - gs) / 2 + (spec.dx ?? 0), y: (size - gs) / 2 + (spec.dy ?? 0), size: gs,
-        fill: glyph_fill(pic, spec.fg ?? 'ivory'), flip: spec.flip, rotate: spec.rotate,
+    const gs = (recipe.scale ?? 0.86) * size;
+    glyph(pic, icons, recipe.icon, {
+        x: (size - gs) / 2 + (recipe.dx ?? 0), y: (size - gs) / 2 + (recipe.dy ?? 0), size: gs,
+        fill: glyph_fill(pic, recipe.fg ?? 'ivory'), flip: recipe.flip, rotate: recipe.rotate,
     });
-    if (spec.accent) {
+    if (recipe.accent) {
         // a second, smaller glyph in a themed colour: a gem on a ring, a rune on a blade
         const as = gs * 0.42;
-        glyph(pic, icons, spec.accent, { x: size - as - 4, y: size - as - 4, size: as, fill: glyph_fill(pic, spec.accent_fg ?? 'gold') });
+        glyph(pic, icons, recipe.accent, { x: size - as - 4, y: size - as - 4, size: as, fill: glyph_fill(pic, recipe.accent_fg ?? 'gold') });
     }
     return pic;
 }
 
 // Gauge of N steps with k filled: diamonds in a dark groove.
-function t_gauge(spec) {
-    const steps = spec.steps, filled = spec.filled;
+function t_gauge(recipe) {
+    const steps = recipe.steps, filled = recipe.filled;
     const cell = 56, h = 56;
     const pic = new Picture(steps * cell + 16, h + 8);
     box_shadow(pic, 4, 4, steps * cell + 8, h - 4, 24, 0.6);
@@ -319,51 +319,51 @@ function t_gauge(spec) {
 }
 
 // A bar: a pill in a vertical gradient with a top highlight (fills) or a dark groove (the back).
-function t_bar(spec) {
-    const w = spec.width ?? 480, h = spec.height ?? 40, r = h / 2;
+function t_bar(recipe) {
+    const w = recipe.width ?? 480, h = recipe.height ?? 40, r = h / 2;
     const pic = new Picture(w, h);
-    if (spec.back) {
+    if (recipe.back) {
         pic.add(rect(1, 1, w - 2, h - 2, r - 1, `fill="${pic.linear([[0, darken('deep', 0.4)], [1, 'panel']])}" ` +
             `stroke="#${hex('gold')}" stroke-opacity="0.4" stroke-width="2"`));
         return pic;
     }
-    const c = spec.fg;
+    const c = recipe.fg;
     pic.add(rect(0, 0, w, h, r, `fill="${pic.linear([[0, lighten(c, 0.3)], [0.5, c], [1, darken(c, 0.3)]])}"`));
     pic.add(rect(r * 0.6, h * 0.14, w - r * 1.2, h * 0.26, h * 0.13, `fill="#FFFFFF" fill-opacity="0.22"`));
     return pic;
 }
 
 // A panel box: raised colour, a 2 px gold line at 40 %, a soft shadow. Stretches well as nine slices.
-function t_panel(spec) {
-    const w = spec.width ?? 256, h = spec.height ?? 256, r = spec.radius ?? 16;
+function t_panel(recipe) {
+    const w = recipe.width ?? 256, h = recipe.height ?? 256, r = recipe.radius ?? 16;
     const pic = new Picture(w, h);
     const m = 8;
     box_shadow(pic, m, m - 2, w - 2 * m, h - 2 * m, r);
-    pic.add(rect(m, m - 2, w - 2 * m, h - 2 * m, r, `fill="${pic.linear([[0, lighten(spec.bg ?? 'raised', 0.06)], [1, spec.bg ?? 'raised']])}" ` +
-        `stroke="#${hex(spec.line ?? 'gold')}" stroke-opacity="${spec.line_opacity ?? 0.4}" stroke-width="2"`));
+    pic.add(rect(m, m - 2, w - 2 * m, h - 2 * m, r, `fill="${pic.linear([[0, lighten(recipe.bg ?? 'raised', 0.06)], [1, recipe.bg ?? 'raised']])}" ` +
+        `stroke="#${hex(recipe.line ?? 'gold')}" stroke-opacity="${recipe.line_opacity ?? 0.4}" stroke-width="2"`));
     return pic;
 }
 
 // A pill button face.
-function t_button(spec) {
-    const w = spec.width ?? 320, h = spec.height ?? 112, r = h / 2 - 8;
+function t_button(recipe) {
+    const w = recipe.width ?? 320, h = recipe.height ?? 112, r = h / 2 - 8;
     const pic = new Picture(w, h);
-    const c = spec.bg ?? 'gold';
-    const drop = spec.pressed ? 1 : 4;
+    const c = recipe.bg ?? 'gold';
+    const drop = recipe.pressed ? 1 : 4;
     pic.add(rect(6, 6 + drop, w - 12, h - 16, r, `fill="#000000" fill-opacity="0.3"`));
-    pic.add(rect(6, 4 + (spec.pressed ? 3 : 0), w - 12, h - 16, r, `fill="${pic.linear([[0, lighten(c, 0.25)], [1, darken(c, 0.18)]])}" ` +
+    pic.add(rect(6, 4 + (recipe.pressed ? 3 : 0), w - 12, h - 16, r, `fill="${pic.linear([[0, lighten(c, 0.25)], [1, darken(c, 0.18)]])}" ` +
         `stroke="#${lighten(c, 0.45)}" stroke-opacity="0.8" stroke-width="2"`));
     return pic;
 }
 
 // Round knob of a slider, or a check box.
-function t_knob(spec) {
-    const s = spec.size ?? 64;
+function t_knob(recipe) {
+    const s = recipe.size ?? 64;
     const pic = new Picture(s, s);
-    if (spec.check !== undefined) {
+    if (recipe.check !== undefined) {
         pic.add(rect(5, 6, s - 10, s - 10, 10, `fill="#000000" fill-opacity="0.3"`));
         pic.add(rect(4, 4, s - 10, s - 10, 10, `fill="#${hex('deep')}" stroke="#${hex('gold')}" stroke-width="3"`));
-        if (spec.check) {
+        if (recipe.check) {
             const k = s / 64;
             pic.add(`<polyline points="${n2(16 * k)},${n2(31 * k)} ${n2(26 * k)},${n2(42 * k)} ${n2(45 * k)},${n2(19 * k)}" fill="none" ` +
                 `stroke="#${hex('gold_hover')}" stroke-width="${n2(7 * k)}" stroke-linecap="round" stroke-linejoin="round"/>`);
@@ -377,16 +377,16 @@ function t_knob(spec) {
 }
 
 // Cover: a wide banner (gacha pools, the daily pack): sky gradient, rays, stars, a large glyph on a halo.
-function t_cover(spec, icons, key) {
-    const w = spec.width ?? 960, h = spec.height ?? 400, r = 24;
+function t_cover(recipe, icons, key) {
+    const w = recipe.width ?? 960, h = recipe.height ?? 400, r = 24;
     const pic = new Picture(w, h);
-    const muted = (c) => (spec.muted ? grey(c, 0.8) : hex(c));
-    const theme = muted(spec.bg ?? 'arcane');
+    const muted = (c) => (recipe.muted ? grey(c, 0.8) : hex(c));
+    const theme = muted(recipe.bg ?? 'arcane');
     const m = 8;
     box_shadow(pic, m, m - 2, w - 2 * m, h - 2 * m, r);
     pic.add(rect(m, m - 2, w - 2 * m, h - 2 * m, r, `fill="${pic.linear([[0, muted('deep')], [0.55, darken(theme, 0.35)], [1, theme]])}"`));
     const random = stream(key);
-    const cx = w * (spec.glyph_x ?? 0.68), cy = h * 0.5;
+    const cx = w * (recipe.glyph_x ?? 0.68), cy = h * 0.5;
     // rays from the glyph
     for (let i = 0; i < 12; ++i) {
         const a = (i / 12) * Math.PI * 2 + 0.13;
@@ -404,14 +404,14 @@ function t_cover(spec, icons, key) {
     // halo and glyph
     const gs = h * 0.62;
     pic.add(`<circle cx="${n2(cx)}" cy="${n2(cy)}" r="${n2(gs * 0.62)}" fill="${pic.radial([[0, muted('gold_hover'), 0.45], [0.6, theme, 0.25], [1, theme, 0]])}"/>`);
-    if (spec.secondary) {
+    if (recipe.secondary) {
         const ss = h * 0.34;
-        glyph(pic, icons, spec.secondary, { x: w * 0.2 - ss / 2, y: cy - ss / 2 + h * 0.06, size: ss, fill: glyph_fill(pic, muted(spec.secondary_fg ?? 'dim')), opacity: 0.8 });
+        glyph(pic, icons, recipe.secondary, { x: w * 0.2 - ss / 2, y: cy - ss / 2 + h * 0.06, size: ss, fill: glyph_fill(pic, muted(recipe.secondary_fg ?? 'dim')), opacity: 0.8 });
     }
-    glyph(pic, icons, spec.icon, { x: cx - gs / 2, y: cy - gs / 2, size: gs, fill: glyph_fill(pic, muted(spec.fg ?? 'ivory')) });
+    glyph(pic, icons, recipe.icon, { x: cx - gs / 2, y: cy - gs / 2, size: gs, fill: glyph_fill(pic, muted(recipe.fg ?? 'ivory')) });
     // frame
     pic.add(rect(m + 1.5, m - 0.5, w - 2 * m - 3, h - 2 * m - 3, r - 1.5, `fill="none" stroke="#${muted('gold')}" stroke-width="3"`));
-    if (spec.muted) {
+    if (recipe.muted) {
         // the "sold out" band: a dark diagonal sash with a check mark, readable without text
         pic.add(`<polygon points="${n2(w * 0.05)},${n2(h)} ${n2(w * 0.22)},${n2(h)} ${n2(w * 0.95)},${n2(0)} ${n2(w * 0.78)},${n2(0)}" fill="#000000" fill-opacity="0.45"/>`);
         const cs = h * 0.36;
@@ -422,10 +422,10 @@ function t_cover(spec, icons, key) {
 }
 
 // Scene: a small landscape for a dungeon: sky, two mountain ranges, the ground and a glyph as the landmark.
-function t_scene(spec, icons, key) {
-    const w = spec.width ?? 480, h = spec.height ?? 270, r = 16;
+function t_scene(recipe, icons, key) {
+    const w = recipe.width ?? 480, h = recipe.height ?? 270, r = 16;
     const pic = new Picture(w, h);
-    const theme = hex(spec.bg ?? 'raised');
+    const theme = hex(recipe.bg ?? 'raised');
     const random = stream(key);
     pic.add(rect(0, 0, w, h, r, `fill="${pic.linear([[0, 'deep'], [0.6, darken(theme, 0.2)], [1, lighten(theme, 0.15)]])}"`));
     pic.add(`<circle cx="${n2(w * (0.15 + random() * 0.2))}" cy="${n2(h * 0.22)}" r="${n2(h * 0.09)}" fill="#${hex('ivory')}" fill-opacity="0.55"/>`);
@@ -442,28 +442,28 @@ function t_scene(spec, icons, key) {
         pic.add(`<polygon points="${pts.join(' ')}" fill="#${tone}"/>`);
     }
     const gs = h * 0.58;
-    glyph(pic, icons, spec.icon, { x: w * 0.5 - gs / 2, y: h * 0.86 - gs, size: gs, fill: glyph_fill(pic, spec.fg ?? 'ivory') });
+    glyph(pic, icons, recipe.icon, { x: w * 0.5 - gs / 2, y: h * 0.86 - gs, size: gs, fill: glyph_fill(pic, recipe.fg ?? 'ivory') });
     pic.add(rect(1.5, 1.5, w - 3, h - 3, r - 1.5, `fill="none" stroke="#${hex('gold')}" stroke-opacity="0.6" stroke-width="3"`));
     return pic;
 }
 
 // Card faces of the gacha: a framed portrait card; the front is left open for the reward icon.
-function t_card(spec, icons) {
+function t_card(recipe, icons) {
     const w = 300, h = 420, r = 22, m = 8;
     const pic = new Picture(w, h);
-    const c = spec.bg ?? 'raised';
+    const c = recipe.bg ?? 'raised';
     box_shadow(pic, m, m - 2, w - 2 * m, h - 2 * m, r);
     pic.add(rect(m, m - 2, w - 2 * m, h - 2 * m, r, `fill="${pic.radial([[0, lighten(c, 0.25)], [0.7, c], [1, darken(c, 0.4)]], { cx: 0.4, cy: 0.35, r: 0.9 })}"`));
-    pic.add(rect(m + 10, m + 8, w - 2 * m - 20, h - 2 * m - 20, r - 8, `fill="none" stroke="#${hex(spec.frame ?? 'gold')}" stroke-width="3"`));
-    pic.add(rect(m + 18, m + 16, w - 2 * m - 36, h - 2 * m - 36, r - 12, `fill="none" stroke="#${hex(spec.frame ?? 'gold')}" stroke-opacity="0.45" stroke-width="1.5"`));
+    pic.add(rect(m + 10, m + 8, w - 2 * m - 20, h - 2 * m - 20, r - 8, `fill="none" stroke="#${hex(recipe.frame ?? 'gold')}" stroke-width="3"`));
+    pic.add(rect(m + 18, m + 16, w - 2 * m - 36, h - 2 * m - 36, r - 12, `fill="none" stroke="#${hex(recipe.frame ?? 'gold')}" stroke-opacity="0.45" stroke-width="1.5"`));
     for (const [x, y] of [[m + 10, m + 8], [w - m - 10, m + 8], [m + 10, h - m - 12], [w - m - 10, h - m - 12]]) {
-        pic.add(`<polygon points="${x},${y - 9} ${x + 9},${y} ${x},${y + 9} ${x - 9},${y}" fill="#${hex(spec.frame ?? 'gold')}"/>`);
+        pic.add(`<polygon points="${x},${y - 9} ${x + 9},${y} ${x},${y + 9} ${x - 9},${y}" fill="#${hex(recipe.frame ?? 'gold')}"/>`);
     }
-    if (spec.open) {
+    if (recipe.open) {
         pic.add(`<circle cx="${w / 2}" cy="${h / 2 - 8}" r="88" fill="${pic.radial([[0, 'ivory', 0.35], [1, 'ivory', 0]])}"/>`);
-    } else if (spec.icon) {
+    } else if (recipe.icon) {
         const gs = 150;
-        glyph(pic, icons, spec.icon, { x: w / 2 - gs / 2, y: h / 2 - gs / 2 - 8, size: gs, fill: glyph_fill(pic, spec.fg ?? 'gold'), opacity: spec.opacity ?? 1 });
+        glyph(pic, icons, recipe.icon, { x: w / 2 - gs / 2, y: h / 2 - gs / 2 - 8, size: gs, fill: glyph_fill(pic, recipe.fg ?? 'gold'), opacity: recipe.opacity ?? 1 });
     }
     return pic;
 }
@@ -493,17 +493,29 @@ function check_logical(logical) {
     if (!is_safe(logical)) fail(`unsafe logical path: ${logical}`);
 }
 
-// Every entry the manifest asks for, as [logical path, spec], in a fixed order.
+// The keys a range, a table rule and a rule's part may hold: an unknown one (misspelt, or an old name) would
+// otherwise be dropped and the picture drawn without it.
+const RANGE_KEYS = ['path', 'from', 'to', 'key', 'recipe'];
+const RULE_KEYS = ['table', 'field', 'path', 'parts', 'recipe', 'pool', 'motif_icons', 'theme_colours', 'colour_field',
+    'colours', 'colour_keys'];
+const PART_KEYS = ['path', 'recipe'];
+
+function check_keys(object, known, source) {
+    const unknown = Object.keys(object).filter((key) => !known.includes(key));
+    if (unknown.length) fail(`${source}: unknown key${unknown.length > 1 ? 's' : ''} ${unknown.join(', ')}`);
+}
+
+// Every entry the manifest asks for, as [logical path, recipe], in a fixed order.
 function collect_entries(manifest, tables_dir) {
     const entries = new Map();
-    const put = (logical, spec, source) => {
+    const put = (logical, recipe, source) => {
         check_logical(logical);
-        if (!TEMPLATES[spec.template]) fail(`${source}: unknown template "${spec.template}" for ${logical}`);
-        if (!entries.has(logical)) entries.set(logical, spec);  // first (most explicit) wins
+        if (!TEMPLATES[recipe.template]) fail(`${source}: unknown template "${recipe.template}" for ${logical}`);
+        if (!entries.has(logical)) entries.set(logical, recipe);  // first (most explicit) wins
     };
 
-    for (const [logical, spec] of Object.entries(manifest.pictures ?? {}))
-        put(logical, { template: 'icon', ...spec }, 'pictures');
+    for (const [logical, recipe] of Object.entries(manifest.pictures ?? {}))
+        put(logical, { template: 'icon', ...recipe }, 'pictures');
 
     for (const series of manifest.series ?? []) {
         const base = { template: series.template ?? 'icon', ...(series.defaults ?? {}) };
@@ -515,11 +527,14 @@ function collect_entries(manifest, tables_dir) {
     }
 
     for (const group of manifest.ranges ?? []) {
+        check_keys(group, RANGE_KEYS, `ranges ${group.path}`);
         for (let k = group.from; k <= group.to; ++k)
-            put(group.path.replaceAll('{k}', String(k)), { ...group.spec, [group.key]: k }, 'ranges');
+            put(group.path.replaceAll('{k}', String(k)), { ...group.recipe, [group.key]: k }, 'ranges');
     }
 
     for (const rule of manifest.tables ?? []) {
+        check_keys(rule, RULE_KEYS, `table ${rule.table}`);
+        for (const part of rule.parts ?? []) check_keys(part, PART_KEYS, `table ${rule.table} part ${part.path}`);
         const rows = read_table(tables_dir, rule.table);
         if (!rows) continue;  // the table arrives later; its rule then applies
         const values = new Map();
@@ -528,15 +543,15 @@ function collect_entries(manifest, tables_dir) {
             if (typeof value === 'string' && value !== '' && value !== '默认' && !values.has(value)) values.set(value, row);
         }
         const sorted = [...values.entries()].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
-        for (const part of rule.parts ?? [{ path: rule.path, spec: {} }]) {
+        for (const part of rule.parts ?? [{ path: rule.path, recipe: {} }]) {
             // glyphs and hashed colours this part already used, so that rows look apart while the pools last
             const used = { glyphs: new Set(), colours: new Set() };
             for (const [value, row] of sorted) {
                 const logical = part.path.replaceAll('{}', value);
                 if (entries.has(logical)) continue;
-                const spec = { template: 'icon', ...(rule.spec ?? {}), ...part.spec };
-                resolve_table_spec(spec, value, row, rule, manifest, used);
-                put(logical, spec, `table ${rule.table}`);
+                const recipe = { template: 'icon', ...(rule.recipe ?? {}), ...part.recipe };
+                resolve_table_recipe(recipe, value, row, rule, manifest, used);
+                put(logical, recipe, `table ${rule.table}`);
             }
         }
     }
@@ -560,38 +575,38 @@ function read_table(dir, name) {
 // A table names its picture freely. An icon-set name (with or without an extension) is the glyph itself; a name
 // that holds a motif's keyword ("FireBall", "冰霜") takes the motif's glyph and colour; any other name draws a
 // glyph from the rule's pool, one not yet used by this rule while the pool lasts.
-function resolve_table_spec(spec, value, row, rule, manifest, used) {
+function resolve_table_recipe(recipe, value, row, rule, manifest, used) {
     const stem = without_extension(value);
     const base = stem.slice(stem.lastIndexOf('/') + 1);
     const motif = (manifest.motifs ?? []).find((m) => m.icon === base || m.words.some((w) => names_word(base, w)));
-    if (!spec.icon || spec.icon === '{name}') {
-        const pool = spec.pool ?? rule.pool ?? ['round-star'];
+    if (!recipe.icon || recipe.icon === '{name}') {
+        const pool = recipe.pool ?? rule.pool ?? ['round-star'];
         const known = (name) => ICONS.icons[name] || ICONS.aliases?.[name];
         // A part may take its glyph from another field of the row, as it is or through a map: a companion's head
         // is its portrait, its weapon that of the book it learns from.
-        const from = spec.icon_from;
+        const from = recipe.icon_from;
         const field = from ? without_extension(String(row?.[from.field] ?? '')) : base;
         const own = from?.map ? from.map[field] ?? '' : field;
-        if (known(own)) spec.icon = own;
-        else if (motif?.icon && (spec.motif_icons ?? rule.motif_icons) !== false && !used.glyphs.has(motif.icon)) spec.icon = motif.icon;
-        else spec.icon = pick_unused(pool, `${rule.table}:${base}:${spec.pool_key ?? ''}`, used.glyphs);
+        if (known(own)) recipe.icon = own;
+        else if (motif?.icon && (recipe.motif_icons ?? rule.motif_icons) !== false && !used.glyphs.has(motif.icon)) recipe.icon = motif.icon;
+        else recipe.icon = pick_unused(pool, `${rule.table}:${base}:${recipe.pool_key ?? ''}`, used.glyphs);
     }
-    used.glyphs.add(spec.icon);
-    delete spec.pool;
-    delete spec.motif_icons;
-    delete spec.icon_from;
+    used.glyphs.add(recipe.icon);
+    delete recipe.pool;
+    delete recipe.motif_icons;
+    delete recipe.icon_from;
     for (const key of ['bg', 'fg']) {
-        if (spec[key] !== '{theme}') continue;
+        if (recipe[key] !== '{theme}') continue;
         if (motif?.colour) {
-            spec[key] = motif.colour;
+            recipe[key] = motif.colour;
         } else {
-            spec[key] = pick_unused(rule.theme_colours ?? manifest.theme_colours, `${rule.table}:${base}`, used.colours);
-            used.colours.add(spec[key]);
+            recipe[key] = pick_unused(rule.theme_colours ?? manifest.theme_colours, `${rule.table}:${base}`, used.colours);
+            used.colours.add(recipe[key]);
         }
     }
     if (rule.colour_field && row && rule.colours) {
         const colour = rule.colours[String(row[rule.colour_field])];
-        if (colour) for (const key of rule.colour_keys ?? ['bg']) spec[key] = colour;
+        if (colour) for (const key of rule.colour_keys ?? ['bg']) recipe[key] = colour;
     }
 }
 
@@ -669,8 +684,8 @@ function main() {
     const entries = collect_entries(manifest, tables_dir);
     const pictures = new Map();
     let written = 0;
-    for (const [logical, spec] of entries) {
-        const picture = TEMPLATES[spec.template](spec, ICONS, logical);
+    for (const [logical, recipe] of entries) {
+        const picture = TEMPLATES[recipe.template](recipe, ICONS, logical);
         const file = svg_file(logical);
         pictures.set(logical, file);
         if (write_if_changed(path.join(out, file), picture.toString())) ++written;

@@ -1,12 +1,12 @@
 #include "engine/animation/animation_player.h"
 
-#include <unordered_map>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/animation/callables.h"
+#include "engine/animation/clip_cache.h"
 #include "engine/core/log.h"
+#include "engine/core/services.h"
 #include "engine/scene/tween.h"
 
 namespace engine {
@@ -74,36 +74,13 @@ MapPtr AnimationPlayer::get_animations() const {
     return map;
 }
 
-namespace {
-
-// The clips of one animations map, read once: scene files hand every instance the same map, and a character
-// prefab placed hundreds of times would otherwise parse the same clips each time.
-struct ParsedClips {
-    MapPtr source;  // held so that its address names it for as long as the entry lives
-    std::vector<std::pair<std::string, std::shared_ptr<const Animation>>> clips;
-    std::vector<std::pair<std::string, std::string>> errors;  // clip name, why it cannot be read
-};
-
-const ParsedClips& parsed_clips(const MapPtr& map) {
-    static std::unordered_map<const Map*, ParsedClips> cache;
-    if (auto it = cache.find(map.get()); it != cache.end()) return it->second;
-    ParsedClips parsed{map, {}, {}};
-    for (const auto& [key, value] : *map) {
-        Animation clip;
-        std::string error;
-        if (Animation::from_variant(value, clip, error))
-            parsed.clips.emplace_back(map_key_text(key), std::make_shared<const Animation>(std::move(clip)));
-        else
-            parsed.errors.emplace_back(map_key_text(key), error);
-    }
-    return cache.emplace(map.get(), std::move(parsed)).first->second;
-}
-
-}  // namespace
-
 void AnimationPlayer::set_animations(MapPtr clips) {
     if (!clips) return;
-    const ParsedClips& parsed = parsed_clips(clips);
+    // Without a registry's cache (a bare player in a test) the clips are read for this player alone.
+    ClipCache* cache = Services::exists() ? Services::current().find<ClipCache>() : nullptr;
+    ClipCache::Clips own;
+    if (!cache) own = ClipCache::read(*clips);
+    const ClipCache::Clips& parsed = cache ? cache->clips_of(clips) : own;
     for (const auto& [name, clip] : parsed.clips) add_shared_animation(name, clip);
     for (const auto& [name, error] : parsed.errors) log_warn("{} 的动画 \"{}\" 无法读取: {}, 已跳过", get_name(), name, error);
 }

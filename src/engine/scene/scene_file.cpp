@@ -78,6 +78,66 @@ std::string last_segment(const std::string& path) {
 
 const char* json_kind(const Json& j) { return j.type_name(); }
 
+std::string path_below(const std::string& parent_path, const std::string& name) {
+    return parent_path.empty() ? name : parent_path + "/" + name;
+}
+
+// The name the file gives a node; a file's root without one is named after the file.
+std::string name_in_file(const Json& node_json, const std::string& file, const std::string& parent_path, bool is_root) {
+    std::string name;
+    if (auto it = node_json.find("name"); it != node_json.end()) {
+        if (it->is_string())
+            name = it->get<std::string>();
+        else
+            log_warn("场景 {}: {} 下节点的 name 必须是文本", file, parent_path.empty() ? "/" : parent_path);
+    }
+    if (name.empty() && is_root) name = last_segment(file);
+    return name;
+}
+
+void warn_unknown_keys(const Json& node_json, const std::string& file, const std::string& node_path) {
+    for (const auto& [key, value] : node_json.items())
+        if (std::find(std::begin(NODE_KEYS), std::end(NODE_KEYS), key) == std::end(NODE_KEYS))
+            log_warn("场景 {}: 节点 {} 的键 \"{}\" 未知, 已忽略", file, node_path, key);
+}
+
+// False when the key is absent, or (with a line) when it is not text.
+bool text_key(const Json& node_json, const char* key, const std::string& file, const std::string& node_path,
+              std::string& out) {
+    auto it = node_json.find(key);
+    if (it == node_json.end()) return false;
+    if (!it->is_string()) {
+        log_warn("场景 {}: 节点 {} 的 {} 必须是文本", file, node_path, key);
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+void set_unique_name(Node& node, const Json& node_json, const std::string& file, const std::string& node_path) {
+    auto it = node_json.find("unique_name");
+    if (it == node_json.end()) return;
+    if (it->is_boolean())
+        node.set_unique_name(it->get<bool>());
+    else
+        log_warn("场景 {}: 节点 {} 的 unique_name 必须是 true 或 false", file, node_path);
+}
+
+void add_groups(Node& node, const Json& node_json, const std::string& file, const std::string& node_path) {
+    auto it = node_json.find("groups");
+    if (it == node_json.end()) return;
+    if (!it->is_array()) {
+        log_warn("场景 {}: 节点 {} 的 groups 必须是文本列表", file, node_path);
+        return;
+    }
+    for (const Json& g : *it) {
+        if (g.is_string())
+            node.add_to_group(g.get<std::string>());
+        else
+            log_warn("场景 {}: 节点 {} 的组名必须是文本", file, node_path);
+    }
+}
+
 }  // namespace
 
 SceneLoader::SceneLoader(std::filesystem::path root, const NodeClasses& classes)
@@ -169,135 +229,109 @@ std::unique_ptr<Node> SceneLoader::build(const Json& node_json, const std::strin
                                          const std::string& parent_path, bool is_root,
                                          std::vector<std::string>& stack) {
     // The name first, so every later line can say which node it is about.
-    std::string name;
-    if (auto it = node_json.find("name"); it != node_json.end()) {
-        if (it->is_string())
-            name = it->get<std::string>();
-        else
-            log_warn("场景 {}: {} 下节点的 name 必须是文本", file, parent_path.empty() ? "/" : parent_path);
-    }
-    if (name.empty() && is_root) name = last_segment(file);
-    auto where = [&](const std::string& n) { return parent_path.empty() ? n : parent_path + "/" + n; };
+    std::string name = name_in_file(node_json, file, parent_path, is_root);
+    warn_unknown_keys(node_json, file, path_below(parent_path, name));
 
-    for (const auto& [key, value] : node_json.items())
-        if (std::find(std::begin(NODE_KEYS), std::end(NODE_KEYS), key) == std::end(NODE_KEYS))
-            log_warn("场景 {}: 节点 {} 的键 \"{}\" 未知, 已忽略", file, where(name), key);
-
-    auto text_of = [&](const char* key, std::string& out) {
-        auto it = node_json.find(key);
-        if (it == node_json.end()) return false;
-        if (!it->is_string()) {
-            log_warn("场景 {}: 节点 {} 的 {} 必须是文本", file, where(name), key);
-            return false;
-        }
-        out = it->get<std::string>();
-        return true;
-    };
-
-    std::unique_ptr<Node> node;
-    std::string instance;
-    if (text_of("instance", instance)) {
-        if (node_json.contains("class") || node_json.contains("script"))
-            log_warn("场景 {}: 节点 {} 是实例, 它的 class/script 被忽略", file, where(name));
-        if (!is_safe_path(instance)) {
-            log_warn("场景 {}: 节点 {} 的实例路径不安全: \"{}\"", file, where(name), instance);
-            return nullptr;
-        }
-        node = instantiate_in(instance, stack);
-        if (!node) {
-            log_warn("场景 {}: 节点 {} 的实例 {} 无法加载, 节点已跳过", file, where(name), instance);
-            return nullptr;
-        }
-    } else {
-        std::string class_name = "Node";
-        std::string script;
-        text_of("class", class_name);
-        const bool has_script = text_of("script", script);
-        const ClassInfo* class_info = classes_.class_info_of(class_name);
-        if (!class_info) {
-            log_warn("场景 {}: 节点 {} 的类 {} 未知, 节点已跳过", file, where(name), class_name);
-            return nullptr;
-        }
-        if (has_script) {
-            const ClassInfo* script_info = classes_.class_info_of(script);
-            if (!script_info) {
-                log_warn("场景 {}: 节点 {} 的脚本 {} 未注册, 节点已跳过", file, where(name), script);
-                return nullptr;
-            }
-            if (!script_info->is_a(class_info->name())) {
-                log_warn("场景 {}: 节点 {} 的脚本 {} 不是 {} 的子类, 节点已跳过", file, where(name), script,
-                         class_name);
-                return nullptr;
-            }
-            node = classes_.create(script);
-        } else {
-            node = classes_.create(class_name);
-        }
-    }
-
+    std::unique_ptr<Node> node = create_node(node_json, file, path_below(parent_path, name), stack);
+    if (!node) return nullptr;
     if (!name.empty()) node->set_name(name);
     if (name.empty()) name = node->class_info().name();
-    const std::string node_path = where(name);
+    const std::string node_path = path_below(parent_path, name);
     if (owner) node->set_owner(owner);
 
-    if (auto it = node_json.find("unique_name"); it != node_json.end()) {
-        if (it->is_boolean())
-            node->set_unique_name(it->get<bool>());
-        else
-            log_warn("场景 {}: 节点 {} 的 unique_name 必须是 true 或 false", file, node_path);
-    }
-
-    if (auto it = node_json.find("properties"); it != node_json.end()) {
-        if (!it->is_object()) {
-            log_warn("场景 {}: 节点 {} 的 properties 必须是对象", file, node_path);
-        } else {
-            for (const auto& [key, v] : properties_of(*it)) {
-                switch (assign_property(*node, node->class_info(), key, v)) {
-                    case PropertyResult::OK:
-                        break;
-                    case PropertyResult::UNKNOWN:
-                        log_warn("场景 {}: 节点 {} ({}) 没有属性 \"{}\", 已忽略", file, node_path,
-                                 node->class_info().name(), key);
-                        break;
-                    case PropertyResult::WRONG_KIND:
-                        log_warn("场景 {}: 节点 {} 的属性 \"{}\" 不接受 {}, 已忽略", file, node_path, key,
-                                 v.describe());
-                        break;
-                }
-            }
-        }
-    }
-
-    if (auto it = node_json.find("groups"); it != node_json.end()) {
-        if (!it->is_array()) {
-            log_warn("场景 {}: 节点 {} 的 groups 必须是文本列表", file, node_path);
-        } else {
-            for (const Json& g : *it) {
-                if (g.is_string())
-                    node->add_to_group(g.get<std::string>());
-                else
-                    log_warn("场景 {}: 节点 {} 的组名必须是文本", file, node_path);
-            }
-        }
-    }
-
-    if (auto it = node_json.find("children"); it != node_json.end()) {
-        if (!it->is_array()) {
-            log_warn("场景 {}: 节点 {} 的 children 必须是列表", file, node_path);
-        } else {
-            // Children of a file's root belong to that root's scene; deeper ones to the same owner.
-            Node* child_owner = is_root ? node.get() : owner;
-            for (const Json& c : *it) {
-                if (!c.is_object()) {
-                    log_warn("场景 {}: 节点 {} 的子节点必须是对象", file, node_path);
-                    continue;
-                }
-                if (std::unique_ptr<Node> child = build(c, file, child_owner, node_path, false, stack))
-                    node->add_child(std::move(child));
-            }
-        }
-    }
+    set_unique_name(*node, node_json, file, node_path);
+    set_properties(*node, node_json, file, node_path);
+    add_groups(*node, node_json, file, node_path);
+    // Children of a file's root belong to that root's scene; deeper ones to the same owner.
+    add_children(*node, node_json, file, is_root ? node.get() : owner, node_path, stack);
     return node;
+}
+
+std::unique_ptr<Node> SceneLoader::create_node(const Json& node_json, const std::string& file,
+                                               const std::string& node_path, std::vector<std::string>& stack) {
+    std::string instance;
+    if (text_key(node_json, "instance", file, node_path, instance))
+        return instance_node(node_json, instance, file, node_path, stack);
+    return class_node(node_json, file, node_path);
+}
+
+std::unique_ptr<Node> SceneLoader::instance_node(const Json& node_json, const std::string& instance,
+                                                 const std::string& file, const std::string& node_path,
+                                                 std::vector<std::string>& stack) {
+    if (node_json.contains("class") || node_json.contains("script"))
+        log_warn("场景 {}: 节点 {} 是实例, 它的 class/script 被忽略", file, node_path);
+    if (!is_safe_path(instance)) {
+        log_warn("场景 {}: 节点 {} 的实例路径不安全: \"{}\"", file, node_path, instance);
+        return nullptr;
+    }
+    std::unique_ptr<Node> node = instantiate_in(instance, stack);
+    if (!node) log_warn("场景 {}: 节点 {} 的实例 {} 无法加载, 节点已跳过", file, node_path, instance);
+    return node;
+}
+
+std::unique_ptr<Node> SceneLoader::class_node(const Json& node_json, const std::string& file,
+                                              const std::string& node_path) {
+    std::string class_name = "Node";
+    std::string script;
+    text_key(node_json, "class", file, node_path, class_name);
+    const bool has_script = text_key(node_json, "script", file, node_path, script);
+    const ClassInfo* class_info = classes_.class_info_of(class_name);
+    if (!class_info) {
+        log_warn("场景 {}: 节点 {} 的类 {} 未知, 节点已跳过", file, node_path, class_name);
+        return nullptr;
+    }
+    if (!has_script) return classes_.create(class_name);
+    const ClassInfo* script_info = classes_.class_info_of(script);
+    if (!script_info) {
+        log_warn("场景 {}: 节点 {} 的脚本 {} 未注册, 节点已跳过", file, node_path, script);
+        return nullptr;
+    }
+    if (!script_info->is_a(class_info->name())) {
+        log_warn("场景 {}: 节点 {} 的脚本 {} 不是 {} 的子类, 节点已跳过", file, node_path, script, class_name);
+        return nullptr;
+    }
+    return classes_.create(script);
+}
+
+void SceneLoader::set_properties(Node& node, const Json& node_json, const std::string& file,
+                                 const std::string& node_path) {
+    auto it = node_json.find("properties");
+    if (it == node_json.end()) return;
+    if (!it->is_object()) {
+        log_warn("场景 {}: 节点 {} 的 properties 必须是对象", file, node_path);
+        return;
+    }
+    for (const auto& [key, v] : properties_of(*it)) {
+        switch (assign_property(node, node.class_info(), key, v)) {
+            case PropertyResult::OK:
+                break;
+            case PropertyResult::UNKNOWN:
+                log_warn("场景 {}: 节点 {} ({}) 没有属性 \"{}\", 已忽略", file, node_path, node.class_info().name(),
+                         key);
+                break;
+            case PropertyResult::WRONG_KIND:
+                log_warn("场景 {}: 节点 {} 的属性 \"{}\" 不接受 {}, 已忽略", file, node_path, key, v.describe());
+                break;
+        }
+    }
+}
+
+void SceneLoader::add_children(Node& node, const Json& node_json, const std::string& file, Node* child_owner,
+                               const std::string& node_path, std::vector<std::string>& stack) {
+    auto it = node_json.find("children");
+    if (it == node_json.end()) return;
+    if (!it->is_array()) {
+        log_warn("场景 {}: 节点 {} 的 children 必须是列表", file, node_path);
+        return;
+    }
+    for (const Json& c : *it) {
+        if (!c.is_object()) {
+            log_warn("场景 {}: 节点 {} 的子节点必须是对象", file, node_path);
+            continue;
+        }
+        if (std::unique_ptr<Node> child = build(c, file, child_owner, node_path, false, stack))
+            node.add_child(std::move(child));
+    }
 }
 
 }  // namespace engine

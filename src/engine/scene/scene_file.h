@@ -49,6 +49,16 @@ private:
     std::unique_ptr<Node> instantiate_in(const std::string& path, std::vector<std::string>& stack);
     std::unique_ptr<Node> build(const Json& node_json, const std::string& file, Node* owner, const std::string& parent_path,
                                 bool is_root, std::vector<std::string>& stack);
+    // The steps of build: the node itself (from an instance, or from its class and script), then what the
+    // file lays over it.
+    std::unique_ptr<Node> create_node(const Json& node_json, const std::string& file, const std::string& node_path,
+                                      std::vector<std::string>& stack);
+    std::unique_ptr<Node> instance_node(const Json& node_json, const std::string& instance, const std::string& file,
+                                        const std::string& node_path, std::vector<std::string>& stack);
+    std::unique_ptr<Node> class_node(const Json& node_json, const std::string& file, const std::string& node_path);
+    void set_properties(Node& node, const Json& node_json, const std::string& file, const std::string& node_path);
+    void add_children(Node& node, const Json& node_json, const std::string& file, Node* child_owner,
+                      const std::string& node_path, std::vector<std::string>& stack);
 
     std::filesystem::path root_;
     const NodeClasses& classes_;

@@ -85,13 +85,10 @@ std::string read_arguments(std::string_view verb_word, std::string_view rest, Sc
             return need(has_first && tail.empty() && v.kind() == VariantKind::INT && c.steps >= 0,
                         "step N (0 或更大的整数)");
         }
-        case ScriptVerb::SET: {
-            constexpr std::string_view prefix = "master.";
-            const bool named = has_first && first.starts_with(prefix) && first.size() > prefix.size();
-            if (named) c.path = first.substr(prefix.size());
+        case ScriptVerb::SET:
+            c.path = first;
             if (!tail.empty()) c.values.push_back(parse_script_value(tail));
-            return need(named && !tail.empty(), "set master.FIELD VALUE");
-        }
+            return need(has_first && !tail.empty(), "set NAME VALUE");
         case ScriptVerb::EMIT: {
             c.path = first;
             std::string token;

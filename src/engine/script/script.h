@@ -5,11 +5,11 @@
 //   click PATH               type PATH TEXT            key NAME
 //   wait SECONDS             step N                    screenshot FILE
 //   expect_text PATH TEXT    expect_visible PATH       expect_hidden PATH
-//   set master.FIELD VALUE   emit SIGNAL ARGS…         quit
+//   set NAME VALUE           emit SIGNAL ARGS…         quit
 //
 // Blank lines and lines starting with '#' are skipped. TEXT is the rest of the line (surrounding double quotes
 // are removed). ARGS and VALUE are values: true/false, integers, reals, or text (in double quotes when it holds
-// spaces).
+// spaces). NAME is kept whole (the host reads it: the game sets "master.coins").
 #pragma once
 
 #include <string>
@@ -27,7 +27,7 @@ enum class ScriptVerb {
 struct ScriptCommand {
     int line = 0;  // 1-based line in the file
     ScriptVerb verb = ScriptVerb::QUIT;
-    std::string path;  // PATH, FILE, NAME, SIGNAL or FIELD (without "master.")
+    std::string path;  // PATH, FILE, NAME or SIGNAL
     std::string text;  // TEXT
     double seconds = 0;
     int steps = 0;

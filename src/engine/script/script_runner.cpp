@@ -67,7 +67,7 @@ std::string run_one(const ScriptCommand& c, ScriptHost& host) {
         case ScriptVerb::SCREENSHOT:
             return host.screenshot(c.path);
         case ScriptVerb::SET:
-            return host.set_game_field(c.path, c.values.front());
+            return host.set_value(c.path, c.values.front());
         case ScriptVerb::EMIT:
             return host.emit_signal(c.path, c.values);
         case ScriptVerb::QUIT:

@@ -1,6 +1,6 @@
 // Runs a parsed script against a host that knows the running game: the runner finds the nodes a PATH names and
 // checks the expectations; the host does what needs the screen, the input and the game (clicks, keys, time,
-// screenshots, game fields and signals). The first failure stops the run with a message naming the line.
+// screenshots, the values scripts set and signals). The first failure stops the run with a message naming the line.
 #pragma once
 
 #include <string>
@@ -25,7 +25,8 @@ public:
     virtual void advance(double seconds) = 0;  // game time; a window shows the frames as they pass
     virtual void step(int physics_steps) = 0;
     virtual std::string screenshot(const std::string& file) = 0;
-    virtual std::string set_game_field(const std::string& field, const Variant& value) = 0;
+    // NAME of `set NAME VALUE` as written; the host knows which names it takes and refuses the others.
+    virtual std::string set_value(const std::string& name, const Variant& value) = 0;
     virtual std::string emit_signal(const std::string& name, const std::vector<Variant>& args) = 0;
     // The text a node shows (a label's, a button's, a line edit's); false when it shows none.
     virtual bool text_of(Node& node, std::string& out) = 0;

@@ -41,7 +41,7 @@ void Enemy::die() {
 
 void Enemy::pay_coins(std::int64_t level) {
     Master& master = engine::service<Master>();
-    master.set_coins(master.coins() + level * engine::service<engine::Random>().int_range(0, MAX_COINS_PER_LEVEL));
+    master.coins.set(master.coins() + level * engine::service<engine::Random>().int_range(0, MAX_COINS_PER_LEVEL));
 }
 
 void Enemy::add_coin_stack() {
@@ -69,7 +69,7 @@ void Enemy::maybe_drop_item() {
 void Enemy::maybe_give_money() {
     auto& random = engine::service<engine::Random>();
     if (random.real_range(0, 100) > MONEY_CHANCE) return;
-    const engine::MapPtr& moneys = engine::service<Master>().moneys();
+    const auto moneys = engine::service<Master>().moneys();
     if (!moneys || moneys->empty()) return;
     std::vector<std::string> keys;
     for (const auto& [key, value] : *moneys) keys.push_back(engine::map_key_text(key));
@@ -85,7 +85,7 @@ void Enemy::maybe_give_potion() {
 }
 
 bool Enemy::is_position_occupied(engine::Vec2 p) const {
-    const engine::ListPtr& occupied = engine::service<Master>().occupied_positions;
+    const auto occupied = engine::service<Master>().occupied_positions();
     if (!occupied) return false;
     for (const engine::Variant& position : occupied->items)
         if (position.kind() == engine::VariantKind::VEC2 && (position.to_vec2() - p).length() < DROP_SPACING)

@@ -185,8 +185,8 @@ void Player::load_after_fly() {
     compute_data_ = manager->compute_data();
     output_data_ = manager->output_data();
     connect_hp_is_zero();
-    if (master.flyed_obtain_buffs) {
-        for (const engine::Variant& entry : master.flyed_obtain_buffs->items) {
+    if (master.flyed_obtain_buffs()) {
+        for (const engine::Variant& entry : master.flyed_obtain_buffs()->items) {
             const engine::ListPtr pair = entry.as_list();
             if (!pair || pair->items.size() < 2) continue;
             const std::string property = pair->items[0].to_text();
@@ -198,7 +198,7 @@ void Player::load_after_fly() {
             compute_data_->set(property, now.to_real() + pair->items[1].to_real());
         }
     }
-    engine::log_info("玩家飞升获得属性：{}", engine::Variant(master.flyed_obtain_buffs).describe());
+    engine::log_info("玩家飞升获得属性：{}", master.flyed_obtain_buffs.value().describe());
     master.player_data = compute_data_;
     master.player_output_data = output_data_;
     compute();

@@ -78,7 +78,7 @@ void Player::die() {
     set_hurt_box_disabled(true);
     auto& bus = engine::service<EventBus>();
     bus.player_dead.emit();
-    const auto location = engine::service<Master>().current_location;
+    const auto location = engine::service<Master>().current_location();
     if (location == Const::LOCATIONS::TOWER) {
         bus.exit_tower.emit();
     } else if (location == Const::LOCATIONS::DUNGEON) {

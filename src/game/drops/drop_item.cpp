@@ -51,9 +51,8 @@ void DropItem::ready() {
 
     recorded_position_ = get_position();
     recorded_ = true;
-    auto& positions = engine::service<Master>().occupied_positions;
-    if (!positions) positions = engine::make_list();
-    positions->items.emplace_back(recorded_position_);
+    engine::service<Master>().occupied_positions.modify(
+        [this](engine::List& positions) { positions.items.emplace_back(recorded_position_); });
 
     fit_icon();
 
@@ -83,11 +82,11 @@ void DropItem::fit_icon() {
 void DropItem::forget_position() {
     if (!recorded_) return;
     recorded_ = false;
-    const auto& positions = engine::service<Master>().occupied_positions;
-    if (!positions) return;
-    auto& list = positions->items;
-    const auto it = std::find(list.begin(), list.end(), engine::Variant(recorded_position_));
-    if (it != list.end()) list.erase(it);
+    engine::service<Master>().occupied_positions.modify([this](engine::List& positions) {
+        auto& list = positions.items;
+        const auto it = std::find(list.begin(), list.end(), engine::Variant(recorded_position_));
+        if (it != list.end()) list.erase(it);
+    });
 }
 
 void DropItem::get_item() {

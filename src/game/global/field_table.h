@@ -40,15 +40,15 @@ private:
 
 template <class T>
 struct FieldDecl {
-    std::string_view name;  // the by-name setter's name
-    std::string_view key;   // the save key; empty: kept in memory only
-    Make<T> start;
-    std::optional<Make<T>> on_ascension;  // the value the ascension reset assigns; none: the ascension keeps it
+    std::string_view name = {};  // the by-name setter's name
+    std::string_view key = {};   // the save key; empty: kept in memory only
+    Make<T> start = T{};
+    std::optional<Make<T>> on_ascension = {};  // the value the ascension reset assigns; none: the ascension keeps it
     bool restored = true;                 // the regular load assigns the stored value
     // Applied to every assigned value before it is kept (ranges, floors); loads go through it too.
-    std::function<T(T)> rule;
+    std::function<T(T)> rule = {};
     // Runs after each assignment has been kept and written (signals, logs).
-    std::function<void()> after_set;
+    std::function<void()> after_set = {};
 };
 
 // What the table needs of a field, whatever its type.
@@ -70,7 +70,7 @@ public:
 
 class FieldTable {
 public:
-    // `owner` names the table in messages ("master" for Master, the prefix scripts use).
+    // `owner` names the table in messages ("Master").
     FieldTable(std::string owner, TesselSaver& saver);
     ~FieldTable();
     FieldTable(const FieldTable&) = delete;
@@ -106,6 +106,7 @@ private:
     std::string owner_;
     TesselSaver& saver_;
     std::vector<FieldBase*> fields_;
+    std::vector<std::string> declared_;  // the keys this table holds in the saver
 };
 
 // One field of a table. Read it with `field()`; lists, maps and records are handed out read-only, so every change

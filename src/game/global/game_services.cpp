@@ -1,6 +1,7 @@
 #include "game/global/game_services.h"
 
 #include "engine/animation/animation_node_classes.h"
+#include "engine/animation/clip_cache.h"
 #include "engine/assets/asset_index.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/random.h"
@@ -61,6 +62,7 @@ void install_game_services(engine::Services& services, GameConfig config) {
     auto& node_classes = services.emplace<engine::NodeClasses>();
     register_engine_node_classes(node_classes);
     auto& loader = services.emplace<engine::SceneLoader>(config.data_dir, node_classes);
+    services.emplace<engine::ClipCache>();
     auto& assets = services.emplace<engine::AssetIndex>(config.data_dir);
     services.emplace<engine::Fonts>();
     services.emplace<engine::TextureCache>(config.data_dir);

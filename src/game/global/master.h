@@ -19,7 +19,9 @@
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "game/data/cfg_tables.h"
+#include "engine/core/log.h"
 #include "game/global/const.h"
+#include "game/global/field_table.h"
 #include "game/leaderboard/leaderboard_client.h"
 #include "game/resources/character_data.h"
 #include "game/resources/time_resource.h"
@@ -44,7 +46,109 @@ class TimeManager;
 class WheatherData;
 
 class Master : public engine::Object {
+    // First, so that the field table and the fields' rules can reach them.
+    EventBus& bus_;
+    TesselSaver& saver_;
+    TimeManager& time_;
+    engine::Random& random_;
+    FieldTable fields_;
+
+    static engine::MapPtr potions_at_start();
+    static engine::MapPtr moneys_at_start();
+    static engine::MapPtr functions_at_start();
+    static engine::MapPtr xp_books_at_start();
+    static engine::MapPtr weapon_books_at_start();
+    static engine::MapPtr empty_map();
+    static engine::ListPtr empty_list();
+    static TimeResourcePtr time_at_start();
+    static std::int64_t not_below_zero(std::int64_t v);
+
 public:
+    // --- progress fields, each declared once (field_table.h): set() and modify() write the key.
+    // Saved and restored by the regular load, in this order.
+    Field<std::int64_t> fly_count{fields_, {.name = "fly_count", .key = "fly_count", .start = 0}};
+    Field<engine::ListPtr> unlocked_skills{  // ability ids
+        fields_,
+        {.name = "unlocked_skills", .key = "unlocked_skills", .start = empty_list, .on_ascension = empty_list}};
+    Field<std::int64_t> current_level{
+        fields_, {.name = "current_level", .key = "current_level", .start = 1, .on_ascension = 0}};
+    Field<std::string> player_name{fields_,
+                                   {.name = "player_name",
+                                    .key = "player_name",
+                                    .start = "苔灵",
+                                    .after_set = [] { engine::log_info("玩家名称改变"); }}};
+    Field<std::int64_t> coins{fields_,
+                              {.name = "coins",
+                               .key = "coins",
+                               .start = 1000,
+                               .on_ascension = 0,
+                               .rule = not_below_zero,
+                               .after_set = [this] { on_coins_set(); }}};
+    Field<engine::MapPtr> moneys{  // "white", "blue", "purple", "yellow" -> count
+        fields_,
+        {.name = "moneys", .key = "moneys", .start = moneys_at_start, .on_ascension = moneys_at_start}};
+    Field<std::int64_t> next_reward_player_level{
+        fields_,
+        {.name = "next_reward_player_level", .key = "next_reward_player_level", .start = 1, .on_ascension = 1}};
+    Field<TimeResourcePtr> last_checkin_time{
+        fields_, {.name = "last_checkin_time", .key = "last_checkin_time", .start = time_at_start}};
+    Field<TimeResourcePtr> last_leave_time{
+        fields_, {.name = "last_leave_time", .key = "last_leave_time", .start = time_at_start}};
+    Field<engine::MapPtr> player_healing_items{  // "hp_potion", "mp_potion" -> count
+        fields_,
+        {.name = "player_healing_items",
+         .key = "player_healing_items",
+         .start = potions_at_start,
+         .on_ascension = potions_at_start}};
+    Field<engine::MapPtr> unlocked_functions{  // function name -> unlocked
+        fields_,
+        {.name = "unlocked_functions",
+         .key = "unlocked_functions",
+         .start = functions_at_start,
+         .on_ascension = empty_map}};
+    Field<std::int64_t> gacha_money{fields_, {.name = "gacha_money", .key = "gacha_money", .start = 0}};
+    Field<std::int64_t> gacha_money_part{fields_,
+                                         {.name = "gacha_money_part", .key = "gacha_money_part", .start = 0}};
+    Field<bool> buyed_prime_access_today{
+        fields_, {.name = "buyed_prime_access_today", .key = "buyed_prime_access_today", .start = false}};
+    Field<std::int64_t> today_watch_ad_count{
+        fields_, {.name = "today_watch_ad_count", .key = "today_watch_ad_count", .start = 0}};
+    Field<engine::MapPtr> xp_book_inventory{  // 19..22 -> count
+        fields_, {.name = "xp_book_inventory", .key = "master_xp_book_inventory", .start = xp_books_at_start}};
+    Field<engine::MapPtr> pole_inventory{  // 14..18 -> count
+        fields_, {.name = "pole_inventory", .key = "master_pole_inventory", .start = weapon_books_at_start}};
+    Field<engine::MapPtr> memorys{  // companion id -> Memory
+        fields_, {.name = "memorys", .key = "master_memorys", .start = empty_map}};
+    // Saved, but not taken back by the regular load: the ascension flag has its own step, the score is
+    // computed again.
+    Field<bool> flyed_just_now{fields_,
+                               {.name = "flyed_just_now",
+                                .key = "flyed_just_now",
+                                .start = false,
+                                .restored = false,
+                                .after_set = [this] { on_flyed_just_now_set(); }}};
+    Field<std::int64_t> player_score{
+        fields_, {.name = "player_score", .key = "player_score", .start = 0, .restored = false}};
+    // Kept in memory only.
+    Field<std::int64_t> next_level_need_kill_count{fields_, {.name = "next_level_need_kill_count", .start = 0}};
+    Field<std::int64_t> flyed_skill_point{fields_,
+                                          {.name = "flyed_skill_point", .start = 0, .on_ascension = 0}};
+    Field<Const::LOCATIONS> current_location{
+        fields_, {.name = "current_location", .start = Const::LOCATIONS::WORLD}};
+    Field<std::int64_t> current_tower_level{fields_, {.name = "current_tower_level", .start = 0}};
+    Field<std::int64_t> last_tallest_tower_level{fields_, {.name = "last_tallest_tower_level", .start = 0}};
+    Field<std::int64_t> need_kill_enemys_to_next_tower{
+        fields_, {.name = "need_kill_enemys_to_next_tower", .start = 10}};
+    Field<engine::ListPtr> flyed_obtain_buffs{  // [property name, value] pairs
+        fields_, {.name = "flyed_obtain_buffs", .start = empty_list}};
+    Field<engine::MapPtr> friends_inventory{  // companion id -> FriendData
+        fields_, {.name = "friends_inventory", .start = empty_map}};
+    Field<std::string> player_socre_id{fields_, {.name = "player_socre_id", .start = ""}};
+    Field<bool> should_load{fields_, {.name = "should_load", .start = false}};
+    Field<std::string> current_save_slot{fields_, {.name = "current_save_slot", .start = ""}};
+    Field<engine::ListPtr> occupied_positions{  // points where drops lie
+        fields_, {.name = "occupied_positions", .start = empty_list}};
+
     // --- constants
     static constexpr const char* CLICK_SOUNDS = "Assets/Sounds/Click.mp3";
     static constexpr const char* POPUP_SOUNDS = "Assets/Sounds/PopUp.mp3";
@@ -121,60 +225,6 @@ public:
     std::shared_ptr<WheatherData> get_wheather_by_id(std::int64_t id) const;
     std::string get_rate_text_from_item(const InventoryItem* item) const;
 
-    // --- progress fields; every setter of a saved field writes its key
-    const engine::MapPtr& player_healing_items() const { return player_healing_items_; }  // text -> int
-    void set_player_healing_items(engine::MapPtr v);
-    const engine::ListPtr& unlocked_skills() const { return unlocked_skills_; }  // ability ids
-    void set_unlocked_skills(engine::ListPtr v);
-    std::int64_t current_level() const { return current_level_; }
-    void set_current_level(std::int64_t v);
-    std::int64_t next_level_need_kill_count = 0;
-    std::int64_t fly_count() const { return fly_count_; }
-    void set_fly_count(std::int64_t v);
-    bool flyed_just_now() const { return flyed_just_now_; }
-    // Writes the key and then saves the current slot.
-    void set_flyed_just_now(bool v);
-    std::int64_t flyed_skill_point = 0;
-    const std::string& player_name() const { return player_name_; }
-    void set_player_name(std::string v);
-    Const::LOCATIONS current_location = Const::LOCATIONS::WORLD;
-    std::int64_t current_tower_level = 0;
-    std::int64_t last_tallest_tower_level = 0;
-    std::int64_t need_kill_enemys_to_next_tower = 10;
-    std::int64_t coins() const { return coins_; }
-    // Never below 0; writes the key and raises coins_changed.
-    void set_coins(std::int64_t v);
-    const engine::MapPtr& moneys() const { return moneys_; }  // "white", "blue", "purple", "yellow" -> int
-    void set_moneys(engine::MapPtr v);
-    const engine::MapPtr& memorys() const { return memorys_; }  // companion id -> Memory
-    void set_memorys(engine::MapPtr v) { memorys_ = v ? std::move(v) : engine::make_map(); }
-    std::int64_t gacha_money() const { return gacha_money_; }
-    void set_gacha_money(std::int64_t v);
-    std::int64_t gacha_money_part() const { return gacha_money_part_; }
-    void set_gacha_money_part(std::int64_t v);
-    const TimeResourcePtr& last_checkin_time() const { return last_checkin_time_; }
-    void set_last_checkin_time(TimeResourcePtr v);
-    const TimeResourcePtr& last_leave_time() const { return last_leave_time_; }
-    void set_last_leave_time(TimeResourcePtr v);
-    std::int64_t next_reward_player_level() const { return next_reward_player_level_; }
-    void set_next_reward_player_level(std::int64_t v);
-    std::int64_t today_watch_ad_count() const { return today_watch_ad_count_; }
-    void set_today_watch_ad_count(std::int64_t v);
-    engine::ListPtr flyed_obtain_buffs = engine::make_list();  // [property name, value] pairs
-    bool buyed_prime_access_today() const { return buyed_prime_access_today_; }
-    void set_buyed_prime_access_today(bool v);
-    engine::MapPtr friends_inventory = engine::make_map();                            // companion id -> FriendData
-    engine::MapPtr xp_book_inventory;                                                 // 19..22 -> count
-    engine::MapPtr pole_inventory;                                                    // 14..18 -> count
-    const engine::MapPtr& unlocked_functions() const { return unlocked_functions_; }  // text -> bool
-    void set_unlocked_functions(engine::MapPtr v);
-    std::int64_t player_score() const { return player_score_; }
-    void set_player_score(std::int64_t v);
-    std::string player_socre_id;
-    bool should_load = false;
-    std::string current_save_slot;
-    engine::ListPtr occupied_positions = engine::make_list();  // points where drops lie
-
     // --- registered references (set by their owners when they enter the scene)
     engine::WeakRef<engine::Node> world;
     engine::WeakRef<engine::Node> player;
@@ -187,9 +237,12 @@ public:
     // to player_data by the same rules.
     std::function<void(double, bool)> player_get_xp;
 
-    // Scripted play and tests: assigns a progress field by its name through its setter. An empty text on
+    // Scripted play and tests: assigns a progress field by its name through its declaration. An empty text on
     // success, else why not (an unknown field, or a value of the wrong kind).
-    std::string set_field_by_name(const std::string& field, const engine::Variant& value);
+    std::string set_field_by_name(const std::string& field, const engine::Variant& value) {
+        return fields_.set_by_name(field, value);
+    }
+    const FieldTable& fields() const { return fields_; }
 
     // --- operations
     void apply_fly();
@@ -221,37 +274,12 @@ private:
     void on_load_save();
     void on_save();
     void on_player_level_up();
+    void on_coins_set();
+    void on_flyed_just_now_set();
     void apply_ascension_reset();
-    void write(const std::string& key, engine::Variant value);
-    // The stored value of `key` when the store has it with the expected kind.
-    std::optional<engine::Variant> stored(const std::string& key, engine::VariantKind kind) const;
-    void restore_regular_keys();
 
-    EventBus& bus_;
-    TesselSaver& saver_;
-    TimeManager& time_;
-    engine::Random& random_;
     Schema::CfgTables tables_;
     std::shared_ptr<CharacterData> origin_player_data_;
-
-    engine::MapPtr player_healing_items_;
-    engine::ListPtr unlocked_skills_;
-    std::int64_t current_level_ = 1;
-    std::int64_t fly_count_ = 0;
-    bool flyed_just_now_ = false;
-    std::string player_name_ = "苔灵";
-    std::int64_t coins_ = 1000;
-    engine::MapPtr moneys_;
-    engine::MapPtr memorys_ = engine::make_map();
-    std::int64_t gacha_money_ = 0;
-    std::int64_t gacha_money_part_ = 0;
-    TimeResourcePtr last_checkin_time_ = std::make_shared<TimeResource>();
-    TimeResourcePtr last_leave_time_ = std::make_shared<TimeResource>();
-    std::int64_t next_reward_player_level_ = 1;
-    std::int64_t today_watch_ad_count_ = 0;
-    bool buyed_prime_access_today_ = false;
-    engine::MapPtr unlocked_functions_;
-    std::int64_t player_score_ = 0;
 };
 
 }  // namespace game

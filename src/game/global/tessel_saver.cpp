@@ -93,6 +93,10 @@ bool TesselSaver::save(const std::string& slot) {
     return true;
 }
 
+bool TesselSaver::declare_key(const std::string& key) { return declared_.insert(key).second; }
+
+void TesselSaver::withdraw_key(const std::string& key) { declared_.erase(key); }
+
 LoadResult TesselSaver::read_values(const std::string& slot, engine::Map* out) const {
     const std::string& name = slot_name(slot);
     const engine::SlotRead read = engine::read_slot(slot_file(slot));

@@ -35,6 +35,12 @@ public:
     engine::Variant get_data(const std::string& key, const std::string& slot = {}) const;
     bool has_key(const std::string& key) const;
 
+    // Every save key has one owner: field tables declare theirs at construction. False when another field
+    // already holds `key`; withdraw_key() gives it back when the table goes.
+    bool declare_key(const std::string& key);
+    void withdraw_key(const std::string& key);
+    const std::set<std::string>& declared_keys() const { return declared_; }
+
     // Writes the whole active set in one transaction. False (logged, no save_ok) when the write fails,
     // when the slot is damaged (also when its values do not decode), or when a value could not be read
     // back (a cycle, an unregistered record type): the slot then keeps its previous save.
@@ -68,6 +74,7 @@ private:
     std::filesystem::path root_;
     const engine::RecordTypes& types_;
     engine::Map active_;  // text keys, in the order first set
+    std::set<std::string> declared_;
     // Slots whose saved values this saver loaded or wrote: they need no decoding check before a save.
     std::set<std::string> verified_;
     // The periodic save writes the same file every few seconds: while nobody else touched it since this saver

@@ -35,7 +35,7 @@ void Goods::try_to_buy() {
                 return;
             }
             show_buy_popup([&master, price, grant] {
-                master.set_coins(master.coins() + price);
+                master.coins.set(master.coins() + price);
                 grant();
             });
             return;
@@ -45,7 +45,7 @@ void Goods::try_to_buy() {
                 return;
             }
             show_buy_popup([&master, price, grant] {
-                master.set_gacha_money_part(master.gacha_money_part() + price);
+                master.gacha_money_part.set(master.gacha_money_part() + price);
                 grant();
             });
             return;
@@ -55,7 +55,7 @@ void Goods::try_to_buy() {
                 return;
             }
             show_buy_popup([&master, grant] {
-                master.set_today_watch_ad_count(master.today_watch_ad_count() + 1);
+                master.today_watch_ad_count.set(master.today_watch_ad_count() + 1);
                 grant();
             });
             return;

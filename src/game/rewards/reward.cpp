@@ -10,7 +10,6 @@
 #include "game/global/event_bus.h"
 #include "game/global/master.h"
 #include "game/global/sound_manager.h"
-#include "game/global/tessel_saver.h"
 #include "game/items/asset_directory.h"
 #include "game/items/inventory.h"
 #include "game/items/item_generator.h"
@@ -60,24 +59,30 @@ const TypeInfo* info_of(Reward::REWARD_TYPE type) {
 }
 
 // Counts kept in Master's maps by the type's own number (books 14..18, experience books 19..22).
-void add_to_count(const engine::MapPtr& counts, Reward::REWARD_TYPE type, std::int64_t value) {
-    engine::Variant& slot = (*counts)[static_cast<std::int64_t>(type)];
-    slot = slot.to_int() + value;
+void add_to_count(Field<engine::MapPtr>& counts, Reward::REWARD_TYPE type, std::int64_t value) {
+    counts.modify([&](engine::Map& m) {
+        engine::Variant& slot = m[static_cast<std::int64_t>(type)];
+        slot = slot.to_int() + value;
+    });
 }
 
-void add_to_money(const engine::MapPtr& moneys, const char* key, std::int64_t value) {
-    engine::Variant& slot = (*moneys)[std::string(key)];
-    slot = slot.to_int() + value;
+void add_to_money(Field<engine::MapPtr>& moneys, const char* key, std::int64_t value) {
+    moneys.modify([&](engine::Map& m) {
+        engine::Variant& slot = m[std::string(key)];
+        slot = slot.to_int() + value;
+    });
 }
 
-void add_memory(const engine::MapPtr& memorys, std::int64_t friend_id) {
-    if (auto* held = memorys->find(friend_id)) {
-        if (auto memory = held->as<Memory>()) {
-            ++memory->num;
-            return;
+void add_memory(Field<engine::MapPtr>& memorys, std::int64_t friend_id) {
+    memorys.modify([&](engine::Map& m) {
+        if (auto* held = m.find(friend_id)) {
+            if (auto memory = held->as<Memory>()) {
+                ++memory->num;
+                return;
+            }
         }
-    }
-    memorys->set(friend_id, std::make_shared<Memory>(friend_id, 1));
+        m.set(friend_id, std::make_shared<Memory>(friend_id, 1));
+    });
 }
 
 // One generator makes all `count` items; each goes straight into the bag's list (not through the add_item
@@ -114,22 +119,22 @@ void Reward::apply_effect() const {
         case REWARD_TYPE::AD:
             break;
         case REWARD_TYPE::COINS:
-            master.set_coins(master.coins() + v);
+            master.coins.set(master.coins() + v);
             break;
         case REWARD_TYPE::XP:
             master.give_player_xp(static_cast<double>(v), false);
             break;
         case REWARD_TYPE::MONEY_WHITE:
-            add_to_money(master.moneys(), "white", v);
+            add_to_money(master.moneys, "white", v);
             break;
         case REWARD_TYPE::MONEY_BLUE:
-            add_to_money(master.moneys(), "blue", v);
+            add_to_money(master.moneys, "blue", v);
             break;
         case REWARD_TYPE::MONEY_PURPLE:
-            add_to_money(master.moneys(), "purple", v);
+            add_to_money(master.moneys, "purple", v);
             break;
         case REWARD_TYPE::MONEY_YELLOW:
-            add_to_money(master.moneys(), "yellow", v);
+            add_to_money(master.moneys, "yellow", v);
             break;
         case REWARD_TYPE::GOLD_EQUIPMENT:
             add_equipment(master, v, true);
@@ -144,13 +149,13 @@ void Reward::apply_effect() const {
             bus.get_friend.emit(v);
             break;
         case REWARD_TYPE::GACHA_MONEY:
-            master.set_gacha_money(master.gacha_money() + v);
+            master.gacha_money.set(master.gacha_money() + v);
             break;
         case REWARD_TYPE::GACHA_MONEY_PART:
-            master.set_gacha_money_part(master.gacha_money_part() + v);
+            master.gacha_money_part.set(master.gacha_money_part() + v);
             break;
         case REWARD_TYPE::MEMORY:
-            add_memory(master.memorys(), v);
+            add_memory(master.memorys, v);
             break;
         case REWARD_TYPE::BOOK_SWORD:
         case REWARD_TYPE::BOOK_AXE:
@@ -183,8 +188,6 @@ std::string Reward::get_reward(bool show_popup) const {
         if (auto* sound = engine::Services::current().find<SoundManager>())
             sound->play_ui_sound(Const::SOUNDS.get("CollectReward"));
     }
-    // Whatever the type: memories change in place and reach the store only through this write.
-    engine::service<TesselSaver>().set_data("master_memorys", engine::service<Master>().memorys());
     return text;
 }
 

@@ -88,7 +88,7 @@ void EnemyHome::connect_events(EventBus& bus) {
     bus.completed_level.connect(*this, [this] {
         killed_enemys = 0;
         need_killed_enemys = min_enemy_count_ * KILLS_PER_MIN_ENEMY;
-        engine::service<Master>().next_level_need_kill_count = need_killed_enemys - killed_enemys;
+        engine::service<Master>().next_level_need_kill_count.set(need_killed_enemys - killed_enemys);
     });
     bus.load_save.connect(*this, [this] {
         const auto& saver = engine::service<TesselSaver>();
@@ -97,7 +97,7 @@ void EnemyHome::connect_events(EventBus& bus) {
         // Read from the slot: Master's reaction to this load has already set the limits of the loaded stage,
         // and that setter wrote over the key in the active set.
         const engine::Variant stored =
-            saver.get_data_but_load(MIN_ENEMY_COUNT_KEY, engine::service<Master>().current_save_slot);
+            saver.get_data_but_load(MIN_ENEMY_COUNT_KEY, engine::service<Master>().current_save_slot());
         if (stored.is_number()) set_min_enemy_count(stored.to_int());
     });
     bus.kill_alll_enenmy.connect(*this, [this] { kill_all_enemy(); });
@@ -211,7 +211,7 @@ void EnemyHome::kill_all_enemy() {
 }
 
 void EnemyHome::update_tower_enemys() {
-    const std::int64_t floor = engine::service<Master>().current_tower_level;
+    const std::int64_t floor = engine::service<Master>().current_tower_level();
     current_tower_all_enemy_count = floor >= 50 ? 20 * floor : 10 * floor;
 }
 
@@ -223,7 +223,7 @@ void EnemyHome::clear_tower_counters() {
 void EnemyHome::gen_a_enemy() {
     const std::int64_t n = enemy_count();
     if (n >= max_enemy_count_) return;
-    const bool tower = engine::service<Master>().current_location == Const::LOCATIONS::TOWER;
+    const bool tower = engine::service<Master>().current_location() == Const::LOCATIONS::TOWER;
     if (!tower && n < min_enemy_count_) {
         after_spawn_enemys(min_enemy_count_ - n);
         return;
@@ -247,9 +247,9 @@ engine::Task EnemyHome::top_up(std::int64_t count) {
 
 void EnemyHome::count_kill() {
     auto& master = engine::service<Master>();
-    if (master.current_location == Const::LOCATIONS::TOWER) {
+    if (master.current_location() == Const::LOCATIONS::TOWER) {
         ++current_tower_killed_enemy_count;
-        master.need_kill_enemys_to_next_tower = current_tower_all_enemy_count - current_tower_killed_enemy_count;
+        master.need_kill_enemys_to_next_tower.set(current_tower_all_enemy_count - current_tower_killed_enemy_count);
         if (current_tower_killed_enemy_count >= current_tower_all_enemy_count) {
             engine::service<EventBus>().go_to_next_tower_level.emit();
             update_tower_enemys();
@@ -257,7 +257,7 @@ void EnemyHome::count_kill() {
         return;
     }
     ++killed_enemys;
-    master.next_level_need_kill_count = need_killed_enemys - killed_enemys;
+    master.next_level_need_kill_count.set(need_killed_enemys - killed_enemys);
     if (killed_enemys >= need_killed_enemys) engine::service<EventBus>().completed_level.emit();
 }
 

@@ -25,10 +25,10 @@ void SaveTimer::on_timeout() {
     const auto* world = dynamic_cast<const World*>(master.world.get());
     if (!world || !world->get_save()) return;
     // Without a chosen slot there is nowhere to write; the next expiry tries again.
-    if (master.current_save_slot.empty()) {
+    if (master.current_save_slot().empty()) {
         engine::log_warn("没有当前存档位，跳过定时存档");
     } else {
-        engine::service<TesselSaver>().save(master.current_save_slot);
+        engine::service<TesselSaver>().save(master.current_save_slot());
     }
     start();
 }

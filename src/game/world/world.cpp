@@ -52,11 +52,11 @@ void World::ready() {
     if (master.current_level() == 0) bus.completed_level.emit();
     bus.update_ui.emit();
     play_music("BGM");
-    if (master.should_load) {
-        engine::service<TesselSaver>().load_save(master.current_save_slot);
+    if (master.should_load()) {
+        engine::service<TesselSaver>().load_save(master.current_save_slot());
         engine::log_info("加载存档 - 世界");
         bus.load_save.emit();
-        master.should_load = false;
+        master.should_load.set(false);
     }
     engine::log_info("flyed_just_now   {}", master.flyed_just_now());
     if (master.flyed_just_now()) master.apply_fly();
@@ -157,7 +157,7 @@ void World::on_changed_friends(const engine::MapPtr& line_up) {
     engine::log_info("玩家随从改变，应该杀死所有玩家");
     if (!line_up) return;
     Player* player = get_player();
-    const auto& roster = engine::service<Master>().friends_inventory;
+    const auto& roster = engine::service<Master>().friends_inventory();
     int n = 0;
     for (const auto& [slot, id] : *line_up) {
         if (id.is_nil()) continue;

@@ -39,7 +39,7 @@ TEST(ScriptParse, EveryVerbAndItsArguments) {
     EXPECT_DOUBLE_EQ(c[3].seconds, 1.5);
     EXPECT_EQ(c[4].steps, 30);
     EXPECT_EQ(c[5].text, "Lv. 3");
-    EXPECT_EQ(c[9].path, "coins");
+    EXPECT_EQ(c[9].path, "master.coins");
     EXPECT_EQ(c[9].values.at(0), engine::Variant(std::int64_t{500}));
     ASSERT_EQ(c[10].values.size(), 4u);
     EXPECT_EQ(c[10].values[0], engine::Variant(std::string("blue")));
@@ -61,7 +61,7 @@ TEST(ScriptParse, AFaultyLineIsNamedAndNothingRuns) {
         {"step 2.5", "第 1 行: 用法: step"},
         {"click", "第 1 行: 用法: click"},
         {"click A B", "第 1 行: 用法: click"},
-        {"set coins 5", "第 1 行: 用法: set"},
+        {"set", "第 1 行: 用法: set"},
         {"set master.coins", "第 1 行: 用法: set"},
         {"\n\nquit now", "第 3 行: 用法: quit"},
     };
@@ -70,6 +70,28 @@ TEST(ScriptParse, AFaultyLineIsNamedAndNothingRuns) {
         EXPECT_FALSE(parsed.ok()) << c.source;
         EXPECT_EQ(parsed.error.rfind(c.starts, 0), 0u) << parsed.error;
         EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+// The reader knows no targets: NAME goes to the host as written.
+TEST(ScriptParse, SetKeepsTheNameWholeForTheHost) {
+    struct Case {
+        const char* source;
+        const char* name;
+        engine::Variant value;
+    };
+    const Case cases[] = {
+        {"set master.coins 500", "master.coins", engine::Variant(std::int64_t{500})},
+        {"set volume 0.5", "volume", engine::Variant(0.5)},
+        {"set master.player_name \"云 中\"", "master.player_name", engine::Variant(std::string("云 中"))},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = engine::parse_script(c.source);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        ASSERT_EQ(parsed.commands.size(), 1u);
+        EXPECT_EQ(parsed.commands[0].verb, ScriptVerb::SET);
+        EXPECT_EQ(parsed.commands[0].path, c.name) << c.source;
+        EXPECT_EQ(parsed.commands[0].values, std::vector<engine::Variant>{c.value}) << c.source;
     }
 }
 
@@ -122,8 +144,9 @@ public:
     void advance(double s) override { log("advance " + std::to_string(s)); }
     void step(int n) override { log("step " + std::to_string(n)); }
     std::string screenshot(const std::string& f) override { return log("shot " + f); }
-    std::string set_game_field(const std::string& f, const engine::Variant&) override {
-        return f == "coins" ? log("set " + f) : "没有字段 " + f;
+    // Takes master.coins only, as a game takes the names it knows.
+    std::string set_value(const std::string& name, const engine::Variant& v) override {
+        return name == "master.coins" ? log("set " + name + " " + v.describe()) : "没有字段 " + name;
     }
     std::string emit_signal(const std::string& name, const std::vector<engine::Variant>&) override {
         return log("emit " + name);
@@ -163,7 +186,8 @@ TEST(ScriptRun, RunsInOrderAndStopsAtTheFirstFailureNamingItsLine) {
         {"expect_text Menu other\n", false, "第 1 行: Menu 显示 \"text of Menu\"，期望 \"other\"", 0},
         {"expect_visible Hud\n", false, "第 1 行: Hud 不可见", 0},
         {"expect_hidden Menu\n", false, "第 1 行: Menu 可见", 0},
-        {"set master.gold 5\n", false, "第 1 行: 没有字段 gold", 0},
+        {"set master.coins 5\nset master.gold 5\nclick Btn\n", false, "第 2 行: 没有字段 master.gold", 1},
+        {"set coins 5\n", false, "第 1 行: 没有字段 coins", 0},
         {"click Btn\nbogus\n", false, "第 2 行: 未知命令 bogus", 0},
     };
     for (const auto& c : cases) {
@@ -174,6 +198,14 @@ TEST(ScriptRun, RunsInOrderAndStopsAtTheFirstFailureNamingItsLine) {
         EXPECT_EQ(result.error, c.error) << c.source;
         EXPECT_EQ(host.journal.size(), c.actions) << c.source;
     }
+}
+
+TEST(ScriptRun, SetHandsTheHostTheWholeNameAndTheValue) {
+    auto root = tree_of_names();
+    FakeHost host(root.get());
+    const auto result = engine::run_script(engine::parse_script("set master.coins 500\n"), host);
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(host.journal, (std::vector<std::string>{"set master.coins 500"}));
 }
 
 TEST(ScriptRun, WhenTheGameAsksToEndTheScriptEndsThere) {

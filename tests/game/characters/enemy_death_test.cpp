@@ -30,7 +30,7 @@ TEST_F(EnemyTest, AKillIsWorthThreeAndAHalfTimesItsLevelAndMoreAfterAscensions) 
     bus().enemy_die.connect(listener, [&](double xp) { raised.push_back(xp); });
     for (const auto& c : cases) {
         hero->output_data()->set_level(c.hero_level);
-        master().set_fly_count(c.fly_count);
+        master().fly_count.set(c.fly_count);
         Enemy* enemy = add_enemy({2000, 2000});
         ASSERT_NE(enemy, nullptr);
         raised.clear();
@@ -151,17 +151,17 @@ TEST_F(EnemyTest, TheDropAppearsAtTheEnemysScreenPositionAwayFromOtherDrops) {
     const engine::Vec2 screen = camera->field_to_screen(enemy->get_global_position());
     ASSERT_LT(screen.x, Enemy::DROP_SEARCH_LIMIT);
     ASSERT_LT(screen.y, Enemy::DROP_SEARCH_LIMIT);
-    auto& occupied = master().occupied_positions->items;
+    const auto occupied = [this] { return master().occupied_positions()->items; };
     auto distance_to_nearest = [&](engine::Vec2 p) {
         double best = 1e18;
-        for (const auto& q : occupied) best = std::min(best, (q.to_vec2() - p).length());
+        for (const auto& q : occupied()) best = std::min(best, (q.to_vec2() - p).length());
         return best;
     };
 
     EXPECT_EQ(enemy->get_drop_item_position(), screen) << "a free spot is kept";
     // A crowd of drops around the spot: the search goes on until it finds room.
     for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) occupied.emplace_back(screen + engine::Vec2{dx * 15.0, dy * 15.0});
+        for (int dy = -2; dy <= 2; ++dy) occupy(screen + engine::Vec2{dx * 15.0, dy * 15.0});
     for (int i = 0; i < 20; ++i) {
         const engine::Vec2 p = enemy->get_drop_item_position();
         EXPECT_FALSE(enemy->is_position_occupied(p));
@@ -175,9 +175,8 @@ TEST_F(EnemyTest, BeyondTheSearchCornerOneNudgeIsAllADropGets) {
     step();
     const engine::Vec2 spot = enemy->get_global_position();
     ASSERT_GT(spot.x, Enemy::DROP_SEARCH_LIMIT);
-    auto& occupied = master().occupied_positions->items;
     for (int dx = -3; dx <= 3; ++dx)
-        for (int dy = -3; dy <= 3; ++dy) occupied.emplace_back(spot + engine::Vec2{dx * 10.0, dy * 10.0});
+        for (int dy = -3; dy <= 3; ++dy) occupy(spot + engine::Vec2{dx * 10.0, dy * 10.0});
     bool kept_occupied = false;
     for (int i = 0; i < 20; ++i) {
         const engine::Vec2 p = enemy->get_drop_item_position();
@@ -194,7 +193,7 @@ TEST_F(EnemyTest, TwoKillsAtOneSpotDropTwentyApart) {
     std::vector<engine::Vec2> drops;
     bus().new_drop_item.connect(listener, [&](game::InventoryItemPtr, engine::Vec2 p) {
         drops.push_back(p);
-        master().occupied_positions->items.emplace_back(p);  // as the drop records itself
+        occupy(p);  // as the drop records itself
     });
     for (int i = 0; i < 200 && drops.size() < 2; ++i) {
         Enemy* enemy = add_enemy({300, 300});

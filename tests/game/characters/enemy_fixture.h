@@ -87,6 +87,10 @@ protected:
     ~EnemyTest() override { engine::set_log_quiet(false); }
 
     game::Master& master() { return services.get<game::Master>(); }
+    // A drop lying at `p`, as a drop records itself.
+    void occupy(engine::Vec2 p) {
+        master().occupied_positions.modify([p](engine::List& positions) { positions.items.emplace_back(p); });
+    }
     game::EventBus& bus() { return services.get<game::EventBus>(); }
 
     // The hero stand-in at `at` with `level`, registered as Master.player.

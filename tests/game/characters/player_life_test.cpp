@@ -107,7 +107,7 @@ TEST_F(PlayerTest, TheLevelCapRisesTenPerAscensionAndRefusesWithATip) {
     };
     for (const Case c : {Case{0, 69, false}, Case{0, 70, true}, Case{2, 89, false}, Case{2, 90, true}}) {
         SCOPED_TRACE("ascensions " + std::to_string(c.fly_count) + ", level " + std::to_string(c.level));
-        master().set_fly_count(c.fly_count);
+        master().fly_count.set(c.fly_count);
         hero->get_compute_data()->set_level(c.level);
         hero->get_compute_data()->set_now_xp(0);
         Journal journal;
@@ -137,7 +137,7 @@ TEST_F(PlayerTest, KillsGiveExperienceThroughTheEventAndTheGameState) {
 class PlayerDeathTest : public PlayerTest, public testing::WithParamInterface<game::Const::LOCATIONS> {};
 
 TEST_P(PlayerDeathTest, DiesThenRevivesAtTheRevivePointInOrder) {
-    master().current_location = GetParam();
+    master().current_location.set(GetParam());
     Player* hero = started_hero({900, 700});
     const std::string death_music = services.get<game::SoundManager>().file_for(game::Const::SOUNDS.get("Death"));
     Journal journal;

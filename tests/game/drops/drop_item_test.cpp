@@ -30,7 +30,7 @@ protected:
                                          : nullptr;
     }
 
-    std::vector<engine::Variant> occupied() const { return w.master->occupied_positions->items; }
+    std::vector<engine::Variant> occupied() const { return w.master->occupied_positions()->items; }
 
     DropPlacer* placer = nullptr;
 };

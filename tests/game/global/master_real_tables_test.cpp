@@ -42,7 +42,7 @@ TEST(MasterOnTheRealTables, LevelUpRewardAndASaveRoundTrip) {
         auto& m = g.master();
         EXPECT_GT(m.get_origin_player_data()->max_hp(), 0);
         EXPECT_TRUE(m.get_origin_player_data()->is_player());
-        m.current_save_slot = "slot1";
+        m.current_save_slot.set("slot1");
         m.player_data = m.get_origin_player_data();
         m.player_output_data = m.player_data->copy();
         std::string popup;
@@ -54,7 +54,7 @@ TEST(MasterOnTheRealTables, LevelUpRewardAndASaveRoundTrip) {
         ASSERT_EQ(m.unlocked_skills()->items.size(), 1u);
         const auto ability = m.get_ability_by_id(m.unlocked_skills()->items[0].to_int());
         EXPECT_EQ(popup, "解锁技能：" + ability->name);
-        m.set_coins(2345);
+        m.coins.set(2345);
         engine::Node world;
         m.world = &world;
         m.on_close_request();

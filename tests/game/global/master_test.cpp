@@ -16,67 +16,25 @@
 #include "game/global/time_manager.h"
 #include "game/resources/time_resource.h"
 #include "game/tessel/tessel_types.h"
+#include "game/global/master_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using game::Master;
 
-constexpr const char* PLAYER2 = R"({"is_player": true, "name": "苔灵", "level": 1, "max_hp": 200, "hp": 200,
-  "max_magic": 100, "magic": 100, "damage": 12, "speed": 900})";
-
-void write_text(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-class MasterFlows : public ::testing::Test {
-protected:
-    MasterFlows() {
-        engine::set_log_quiet(true);
-        game::register_tessel_types(types);
-        types.add<game::TimeResource>();
-        table_fixtures::write_tables(dir.path(), table_fixtures::valid_tables());
-        write_text(dir / "Assets/Resources/Datas/Characters/Player2.json", PLAYER2);
-        std::string error;
-        EXPECT_TRUE(master.start(dir.path(), nullptr, {}, error)) << error;
-        bus.show_popup.connect(bus, [this](std::string title, std::string desc, bool, game::Callback, game::Callback) {
-            popups.emplace_back(std::move(title), std::move(desc));
-        });
-        bus.new_tips.connect(bus, [this](std::string tip) { tips.push_back(std::move(tip)); });
-        bus.coins_changed.connect(bus, [this] { ++coins_changed; });
-    }
-    ~MasterFlows() override { engine::set_log_quiet(false); }
-
-    // A hero record as the hero registers it.
-    void give_hero(std::int64_t level) {
-        master.player_data = master.get_origin_player_data();
-        master.player_data->set_level(level);
-        master.player_data->update_next_xp();
-        master.player_output_data = master.player_data->copy();
-    }
-
-    test_support::TempDir dir;
-    engine::RecordTypes types;
-    engine::FakeClock clock;
-    engine::Random random{11};
-    game::EventBus bus;
-    game::TesselSaver saver{dir / "saves", types};
-    game::TimeManager time{clock};
-    Master master{bus, saver, time, random};
-    std::vector<std::pair<std::string, std::string>> popups;
-    std::vector<std::string> tips;
-    int coins_changed = 0;
-};
+using MasterFlows = test_support::MasterFixture;
+using test_support::PLAYER2;
+using test_support::write_text;
 
 TEST_F(MasterFlows, StartValuesAndTheStartingRecord) {
     EXPECT_EQ(master.coins(), 1000);
     EXPECT_EQ(master.current_level(), 1);
     EXPECT_EQ(master.player_name(), "苔灵");
-    EXPECT_EQ(master.need_kill_enemys_to_next_tower, 10);
+    EXPECT_EQ(master.need_kill_enemys_to_next_tower(), 10);
     EXPECT_EQ(master.unlocked_functions()->find(std::string("fly"))->to_bool(true), false);
-    EXPECT_EQ(master.xp_book_inventory->size(), 4u);
-    EXPECT_EQ(master.pole_inventory->size(), 5u);
+    EXPECT_EQ(master.xp_book_inventory()->size(), 4u);
+    EXPECT_EQ(master.pole_inventory()->size(), 5u);
     EXPECT_TRUE(master.last_leave_time()->is_start_value());
     auto origin = master.get_origin_player_data();
     EXPECT_DOUBLE_EQ(origin->max_hp(), 200);
@@ -88,7 +46,7 @@ TEST_F(MasterFlows, StartValuesAndTheStartingRecord) {
 }
 
 TEST_F(MasterFlows, NegativeCoinsStoreZeroAndStillWriteAndNotify) {
-    master.set_coins(-5);
+    master.coins.set(-5);
     EXPECT_EQ(master.coins(), 0);
     EXPECT_EQ(saver.get_data("coins").to_int(-1), 0);
     EXPECT_EQ(coins_changed, 1);
@@ -99,7 +57,7 @@ TEST_F(MasterFlows, PotionPickupsTestTheCapBeforeAdding) {
         std::int64_t have, pick, expected;
     };
     for (const Case c : {Case{9, 1, 10}, Case{10, 1, 10}, Case{9, 3, 12}, Case{0, 2, 2}}) {
-        (*master.player_healing_items())[std::string("hp_potion")] = c.have;
+        master.player_healing_items.modify([&](engine::Map& m) { m[std::string("hp_potion")] = c.have; });
         bus.player_get_healing_potion.emit("hp", c.pick);
         EXPECT_EQ(master.player_healing_items()->find(std::string("hp_potion"))->to_int(), c.expected) << c.have;
     }
@@ -135,23 +93,23 @@ TEST_F(MasterFlows, EventHandlersOfTheStartUpTable) {
     EXPECT_EQ(master.moneys()->find(std::string("blue"))->to_int(), 7);
 
     bus.start_climb_tower.emit();
-    EXPECT_EQ(master.current_location, game::Const::LOCATIONS::TOWER);
+    EXPECT_EQ(master.current_location(), game::Const::LOCATIONS::TOWER);
     bus.go_to_next_tower_level.emit();
     bus.go_to_next_tower_level.emit();
-    EXPECT_EQ(master.current_tower_level, 2);
+    EXPECT_EQ(master.current_tower_level(), 2);
     bus.exit_tower.emit();
-    EXPECT_EQ(master.last_tallest_tower_level, 2);
-    EXPECT_EQ(master.current_location, game::Const::LOCATIONS::WORLD);
-    EXPECT_EQ(master.current_tower_level, 1);
+    EXPECT_EQ(master.last_tallest_tower_level(), 2);
+    EXPECT_EQ(master.current_location(), game::Const::LOCATIONS::WORLD);
+    EXPECT_EQ(master.current_tower_level(), 1);
     ASSERT_FALSE(popups.empty());
     EXPECT_EQ(popups.back().first, "获得奖励");
     EXPECT_EQ(popups.back().second, "爬到了 2 层，获得奖励：\n金币：10");
     EXPECT_EQ(master.coins(), 1010);
 
     bus.enter_dungeon.emit(nullptr);
-    EXPECT_EQ(master.current_location, game::Const::LOCATIONS::DUNGEON);
+    EXPECT_EQ(master.current_location(), game::Const::LOCATIONS::DUNGEON);
     bus.exit_dungeon.emit();
-    EXPECT_EQ(master.current_location, game::Const::LOCATIONS::WORLD);
+    EXPECT_EQ(master.current_location(), game::Const::LOCATIONS::WORLD);
 
     master.on_ad_rewarded();
     EXPECT_EQ(saver.get_data("today_watch_ad_count").to_int(), 1);
@@ -170,8 +128,8 @@ TEST_F(MasterFlows, TowerRewardsByFloor) {
         {60, 30, "金币：1800奉献之灰：0天堂之灰：0赦罪之血：0天使之泪：0"},
     };
     for (const auto& c : cases) {
-        master.current_tower_level = c.floor;
-        master.set_current_level(c.stage);
+        master.current_tower_level.set(c.floor);
+        master.current_level.set(c.stage);
         master.get_tower_reward();
         EXPECT_EQ(popups.back().second, "爬到了 " + std::to_string(c.floor) + " 层，获得奖励：\n" + c.label);
     }
@@ -259,13 +217,13 @@ TEST_F(MasterFlows, SaveWritesTheLeaveTimeAndTheCurrencies) {
 
 TEST_F(MasterFlows, RegularLoadRestoresEveryKeyAndResetsDailyCountsOnANewDay) {
     for (const bool next_day : {false, true}) {
-        master.current_save_slot = "slot1";
-        master.set_coins(4321);
-        master.set_current_level(7);
-        master.set_player_name("青衫");
-        master.set_today_watch_ad_count(3);
-        master.set_buyed_prime_access_today(true);
-        (*master.xp_book_inventory)[std::int64_t{19}] = std::int64_t{2};
+        master.current_save_slot.set("slot1");
+        master.coins.set(4321);
+        master.current_level.set(7);
+        master.player_name.set("青衫");
+        master.today_watch_ad_count.set(3);
+        master.buyed_prime_access_today.set(true);
+        master.xp_book_inventory.modify([](engine::Map& m) { m[std::int64_t{19}] = std::int64_t{2}; });
         master.save_all_invenrory();
         bus.save.emit();
         ASSERT_TRUE(saver.save("slot1"));
@@ -284,7 +242,7 @@ TEST_F(MasterFlows, RegularLoadRestoresEveryKeyAndResetsDailyCountsOnANewDay) {
         EXPECT_EQ(fresh.coins(), 4321);
         EXPECT_EQ(fresh.current_level(), 7);
         EXPECT_EQ(fresh.player_name(), "青衫");
-        EXPECT_EQ(fresh.xp_book_inventory->find(std::int64_t{19})->to_int(), 2);
+        EXPECT_EQ(fresh.xp_book_inventory()->find(std::int64_t{19})->to_int(), 2);
         EXPECT_EQ(fresh.last_leave_time()->unix_seconds, clock.unix_seconds());
         EXPECT_EQ(reworks, 1);
         EXPECT_EQ(fresh.today_watch_ad_count(), next_day ? 0 : 3) << next_day;
@@ -293,14 +251,14 @@ TEST_F(MasterFlows, RegularLoadRestoresEveryKeyAndResetsDailyCountsOnANewDay) {
 }
 
 TEST_F(MasterFlows, LoadAfterAscensionResetsTheRun) {
-    master.current_save_slot = "slot2";
-    master.set_coins(5000);
-    master.set_current_level(40);
+    master.current_save_slot.set("slot2");
+    master.coins.set(5000);
+    master.current_level.set(40);
     bus.unlocked_ability.emit(4004);
-    master.set_unlocked_skills(master.unlocked_skills());
+    master.unlocked_skills.modify([](engine::List&) {});
     bus.unlock_new_function.emit("fly");
-    master.set_fly_count(2);
-    master.set_flyed_just_now(true);  // writes and saves slot2
+    master.fly_count.set(2);
+    master.flyed_just_now.set(true);  // writes and saves slot2
     give_hero(30);
 
     ASSERT_EQ(saver.load_save("slot2"), game::LoadResult::OK);
@@ -330,7 +288,7 @@ TEST_F(MasterFlows, OfflineRewardEndsWhenTheGainsLevelAnotherRecord) {
     master.player_data->set_now_xp(master.player_data->next_level_xp());
     int gains = 0;
     master.player_get_xp = [&gains](double, bool) { ++gains; };
-    master.set_last_leave_time(game::TimeResource::at(clock, clock.unix_seconds() - 30 * 86400));
+    master.last_leave_time.set(game::TimeResource::at(clock, clock.unix_seconds() - 30 * 86400));
     master.get_offline_reward();
     EXPECT_LE(gains, 2);
     EXPECT_EQ(popups.size(), 1u);
@@ -351,9 +309,9 @@ TEST_F(MasterFlows, OfflineRewardLevelsUpToTheCapAndShowsTheRest) {
     };
     for (const auto& c : cases) {
         popups.clear();
-        master.set_fly_count(c.fly_count);
+        master.fly_count.set(c.fly_count);
         give_hero(c.level);
-        master.set_last_leave_time(game::TimeResource::at(clock, clock.unix_seconds() - c.away_seconds));
+        master.last_leave_time.set(game::TimeResource::at(clock, clock.unix_seconds() - c.away_seconds));
         const std::int64_t coins_before = master.coins();
         int offline_ups = 0;
         auto id = bus.player_offline_level_up.connect(bus, [&] { ++offline_ups; });
@@ -379,8 +337,8 @@ TEST_F(MasterFlows, OfflineRewardLevelsUpToTheCapAndShowsTheRest) {
 }
 
 TEST_F(MasterFlows, CloseRequestWritesEverythingAndSavesTheSlot) {
-    master.current_save_slot = "slot3";
-    master.set_coins(777);
+    master.current_save_slot.set("slot3");
+    master.coins.set(777);
     // The front end's screens: no world yet, so nothing is written.
     EXPECT_TRUE(master.on_close_request());
     EXPECT_EQ(saver.slot_status("slot3"), engine::SlotStatus::MISSING);

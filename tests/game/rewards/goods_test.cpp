@@ -38,9 +38,9 @@ TEST_F(GoodsTest, TooLittleOfTheCurrencyGivesTheTipAndChangesNothing) {
         std::function<void(game::Master&)> balance;
         const char* tip;
     } cases[] = {
-        {Money::COIN, -100, [](game::Master& m) { m.set_coins(99); }, "金币不足"},
-        {Money::GACHA_MONEY_PART, -10, [](game::Master& m) { m.set_gacha_money_part(9); }, "碎片不足"},
-        {Money::AD, 0, [](game::Master& m) { m.set_today_watch_ad_count(999999999); }, "今日观看次数已达上限"},
+        {Money::COIN, -100, [](game::Master& m) { m.coins.set(99); }, "金币不足"},
+        {Money::GACHA_MONEY_PART, -10, [](game::Master& m) { m.gacha_money_part.set(9); }, "碎片不足"},
+        {Money::AD, 0, [](game::Master& m) { m.today_watch_ad_count.set(999999999); }, "今日观看次数已达上限"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tip);
@@ -70,11 +70,11 @@ TEST_F(GoodsTest, ConfirmingPaysTheExactPriceGrantsWithItsPopupAndAnnouncesThePu
         std::int64_t after;
         const char* question;
     } cases[] = {
-        {Money::COIN, -100, [](game::Master& m) { m.set_coins(100); }, [](const game::Master& m) { return m.coins(); },
+        {Money::COIN, -100, [](game::Master& m) { m.coins.set(100); }, [](const game::Master& m) { return m.coins(); },
          0, "确定购买吗？将花费 -100 金币"},
-        {Money::GACHA_MONEY_PART, -10, [](game::Master& m) { m.set_gacha_money_part(10); },
+        {Money::GACHA_MONEY_PART, -10, [](game::Master& m) { m.gacha_money_part.set(10); },
          [](const game::Master& m) { return m.gacha_money_part(); }, 0, "确定购买吗？将花费 -10 神恩石碎片"},
-        {Money::AD, 0, [](game::Master& m) { m.set_today_watch_ad_count(999999998); },
+        {Money::AD, 0, [](game::Master& m) { m.today_watch_ad_count.set(999999998); },
          [](const game::Master& m) { return m.today_watch_ad_count(); }, 999999999, "确定购买吗？将花费 0 广告"},
     };
     for (const auto& c : cases) {
@@ -82,7 +82,7 @@ TEST_F(GoodsTest, ConfirmingPaysTheExactPriceGrantsWithItsPopupAndAnnouncesThePu
         recorder->popups.clear();
         recorder->update_ui = 0;
         buyed = 0;
-        master->set_gacha_money(0);
+        master->gacha_money.set(0);
         c.balance(*master);
         auto g = goods(c.cost_type, c.cost);
         int ui_when_buyed = -1;
@@ -109,7 +109,7 @@ TEST_F(GoodsTest, ConfirmingPaysTheExactPriceGrantsWithItsPopupAndAnnouncesThePu
 }
 
 TEST_F(GoodsTest, CancellingChangesNothing) {
-    master->set_coins(500);
+    master->coins.set(500);
     goods(Money::COIN, -100)->try_to_buy();
     ASSERT_EQ(recorder->popups.size(), 1u);
     ASSERT_TRUE(recorder->popups[0].cancel_event);
@@ -120,9 +120,9 @@ TEST_F(GoodsTest, CancellingChangesNothing) {
 }
 
 TEST_F(GoodsTest, TheBalanceIsTestedWhenThePopupOpensNotOnConfirming) {
-    master->set_coins(100);
+    master->coins.set(100);
     goods(Money::COIN, -100)->try_to_buy();
-    master->set_coins(40);
+    master->coins.set(40);
     recorder->popups[0].yes_event();
     // Coins never fall below 0; the reward is granted all the same.
     EXPECT_EQ(master->coins(), 0);
@@ -130,7 +130,7 @@ TEST_F(GoodsTest, TheBalanceIsTestedWhenThePopupOpensNotOnConfirming) {
 }
 
 TEST_F(GoodsTest, ThePurchaseOutlivesTheGoodsThatOpenedIt) {
-    master->set_coins(100);
+    master->coins.set(100);
     goods(Money::COIN, -100)->try_to_buy();  // the shop rebuilt its list: the goods is gone
     recorder->popups[0].yes_event();
     EXPECT_EQ(master->coins(), 0);

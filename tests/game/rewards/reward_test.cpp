@@ -15,7 +15,7 @@ using rewards_test::MasterTest;
 
 namespace {
 
-std::int64_t count_in(const engine::MapPtr& map, engine::MapKey key) {
+std::int64_t count_in(const std::shared_ptr<const engine::Map>& map, engine::MapKey key) {
     const engine::Variant* v = map->find(key);
     return v ? v->to_int() : 0;
 }
@@ -30,10 +30,10 @@ TEST_F(RewardTest, EachCountedTypeAddsItsAmountWhereItBelongsAndNamesItself) {
         return [key](const game::Master& m) { return count_in(m.moneys(), std::string(key)); };
     };
     const auto pole = [](std::int64_t key) -> Read {
-        return [key](const game::Master& m) { return count_in(m.pole_inventory, key); };
+        return [key](const game::Master& m) { return count_in(m.pole_inventory(), key); };
     };
     const auto xp_book = [](std::int64_t key) -> Read {
-        return [key](const game::Master& m) { return count_in(m.xp_book_inventory, key); };
+        return [key](const game::Master& m) { return count_in(m.xp_book_inventory(), key); };
     };
     const struct {
         Type type;
@@ -64,9 +64,11 @@ TEST_F(RewardTest, EachCountedTypeAddsItsAmountWhereItBelongsAndNamesItself) {
         EXPECT_EQ(Reward(c.type, c.value).get_reward(false), c.text);
         EXPECT_EQ(c.read(*master), before + c.value);
     }
-    // A book reward touches its own key only.
-    EXPECT_EQ(count_in(master->pole_inventory, 14), 1);
-    EXPECT_EQ(count_in(master->xp_book_inventory, 22), 4);
+    // A book reward touches its own key only, and reaches the store (books were once lost on restart).
+    EXPECT_EQ(count_in(master->pole_inventory(), 14), 1);
+    EXPECT_EQ(count_in(master->xp_book_inventory(), 22), 4);
+    EXPECT_EQ(count_in(saver->get_data("master_pole_inventory").as_map(), 14), 1);
+    EXPECT_EQ(count_in(saver->get_data("master_xp_book_inventory").as_map(), 22), 4);
 }
 
 TEST_F(RewardTest, NameTextsAndIconsPerType) {
@@ -126,7 +128,7 @@ TEST_F(RewardTest, WithThePopupTheScreenDimsThePopupNamesThePrizeAndTheSoundPlay
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0].file, services.get<game::SoundManager>().file_for("Assets/Sounds/Sfx/CollectReward.ogg"));
     EXPECT_EQ(sounds[0].bus, "UIBus");
-    EXPECT_EQ(saver->get_data("master_memorys"), engine::Variant(master->memorys()));
+    EXPECT_EQ(saver->get_data("coins").to_int(), coins + 100);
 }
 
 TEST_F(RewardTest, WithoutThePopupTheSameTextAndNothingShown) {
@@ -134,8 +136,9 @@ TEST_F(RewardTest, WithoutThePopupTheSameTextAndNothingShown) {
     EXPECT_TRUE(recorder->popups.empty());
     EXPECT_EQ(recorder->show_color, 0);
     EXPECT_TRUE(sounds.empty());
-    // The memories are written whatever the type and whether or not the popup shows.
-    EXPECT_TRUE(saver->has_key("master_memorys"));
+    // Memories change in place, and still reach the store.
+    EXPECT_FALSE(Reward(Type::MEMORY, 7).get_reward(false).empty());
+    EXPECT_EQ(saver->get_data("master_memorys"), master->memorys.value());
 }
 
 TEST_F(RewardTest, TypesWithoutANameTextEndTheirTextInABlank) {

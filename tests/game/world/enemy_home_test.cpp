@@ -61,7 +61,7 @@ TEST_F(EnemyHomeTest, ALevelUpAtTheMaximumKeepsTheMinimumButStillWritesIt) {
 TEST_F(EnemyHomeTest, TheLoadRestoresTheSlotsMinimumUnderTheNewMaximum) {
     // The load's rework sets the limits of the loaded stage (1: minimum 1, maximum 5) and writes that minimum
     // before the spawner reads its key; what the slot holds still comes back.
-    master->current_save_slot = "slot1";
+    master->current_save_slot.set("slot1");
     for (const auto& [stored, restored] : {std::pair{4, 4}, std::pair{12, 5}}) {
         saver->set_data(EnemyHome::MIN_ENEMY_COUNT_KEY, std::int64_t{stored});
         ASSERT_TRUE(saver->save("slot1"));
@@ -218,7 +218,7 @@ TEST_F(EnemyHomeTest, ClearingTheFieldDoesNotCancelAWaitingTopUp) {
 }
 
 TEST_F(EnemyHomeTest, InTheTowerOneEnemyComesAtOnceWithoutATopUp) {
-    master->current_location = game::Const::LOCATIONS::TOWER;
+    master->current_location.set(game::Const::LOCATIONS::TOWER);
     limits(3, 10);
     kill();
     frames(1);
@@ -243,7 +243,7 @@ TEST_F(EnemyHomeTest, StageKillsMeetingTheQuotaCompleteTheStage) {
     add_stand_ins(25);  // nothing spawns
     ASSERT_EQ(home->need_killed_enemys, 30);
     for (int i = 0; i < 29; ++i) kill();
-    EXPECT_EQ(master->next_level_need_kill_count, 1);
+    EXPECT_EQ(master->next_level_need_kill_count(), 1);
     EXPECT_EQ(log->count("completed_level"), 0);
     kill();
     EXPECT_EQ(log->count("completed_level"), 1);
@@ -253,7 +253,7 @@ TEST_F(EnemyHomeTest, StageKillsMeetingTheQuotaCompleteTheStage) {
 }
 
 TEST_F(EnemyHomeTest, TheKillThatCompletesTheStageStillGeneratesUnderTheOldLimits) {
-    master->set_current_level(4);
+    master->current_level.set(4);
     add_stand_ins(3);  // above the old minimum 1, below the next stage's 5
     home->killed_enemys = home->need_killed_enemys - 1;
     kill();
@@ -268,24 +268,24 @@ TEST_F(EnemyHomeTest, TowerFloorsNeedTenKillsMoreEachAndTwentyFromFloorFifty) {
         std::int64_t floor, all;
     };
     for (const Case& c : {Case{1, 10}, Case{2, 20}, Case{49, 490}, Case{50, 1000}, Case{51, 1020}}) {
-        master->current_tower_level = c.floor;
+        master->current_tower_level.set(c.floor);
         home->update_tower_enemys();
         EXPECT_EQ(home->current_tower_all_enemy_count, c.all) << c.floor;
     }
 
     add_stand_ins(25);
-    master->current_location = game::Const::LOCATIONS::TOWER;
-    master->current_tower_level = 49;
+    master->current_location.set(game::Const::LOCATIONS::TOWER);
+    master->current_tower_level.set(49);
     home->update_tower_enemys();
     home->current_tower_killed_enemy_count = 489;
     kill();
-    EXPECT_EQ(master->current_tower_level, 50);
+    EXPECT_EQ(master->current_tower_level(), 50);
     EXPECT_EQ(home->current_tower_all_enemy_count, 1000);
     for (int i = 0; i < 509; ++i) kill();
-    EXPECT_EQ(master->current_tower_level, 50);
-    EXPECT_EQ(master->need_kill_enemys_to_next_tower, 1);
+    EXPECT_EQ(master->current_tower_level(), 50);
+    EXPECT_EQ(master->need_kill_enemys_to_next_tower(), 1);
     kill();
-    EXPECT_EQ(master->current_tower_level, 51);
+    EXPECT_EQ(master->current_tower_level(), 51);
     EXPECT_EQ(home->current_tower_all_enemy_count, 1020);
     EXPECT_EQ(log->count("go_to_next_tower_level"), 2);
     EXPECT_EQ(home->killed_enemys, 0);  // tower kills never count for the stage
@@ -293,7 +293,7 @@ TEST_F(EnemyHomeTest, TowerFloorsNeedTenKillsMoreEachAndTwentyFromFloorFifty) {
 
 TEST_F(EnemyHomeTest, ClimbingClearsTheFieldAndStartsTheFloorAndLeavingZeroesTheCounters) {
     add_stand_ins(4);
-    master->current_tower_level = 3;
+    master->current_tower_level.set(3);
     bus->start_climb_tower.emit();
     EXPECT_EQ(wanted_music(), music_file("BattleBgm"));
     EXPECT_EQ(home->current_tower_all_enemy_count, 30);

@@ -15,7 +15,7 @@ using world_test::WorldTest;
 constexpr int PERIOD = 600;  // frames of the scene's 10 s
 
 TEST_F(WorldTest, WithTheSwitchOffTheTimerRaisesOneSaveAndNeverFlushes) {
-    master->current_save_slot = "slot1";
+    master->current_save_slot.set("slot1");
     start_world();
     world->set_save(false);
     frames(PERIOD - 1);
@@ -28,10 +28,10 @@ TEST_F(WorldTest, WithTheSwitchOffTheTimerRaisesOneSaveAndNeverFlushes) {
 }
 
 TEST_F(WorldTest, WithTheSwitchOnEveryPeriodSavesAndFlushesTheCurrentSlot) {
-    master->current_save_slot = "slot2";
+    master->current_save_slot.set("slot2");
     start_world();
     ASSERT_TRUE(world->get_save());
-    master->set_coins(500);
+    master->coins.set(500);
     frames(PERIOD - 1);
     EXPECT_FALSE(std::filesystem::exists(saver->slot_file("slot2")));
     frames(1);
@@ -39,7 +39,7 @@ TEST_F(WorldTest, WithTheSwitchOnEveryPeriodSavesAndFlushesTheCurrentSlot) {
     // What `save` made the owners write is in the slot.
     EXPECT_FALSE(saver->get_data_but_load("last_leave_time", "slot2").is_nil());
 
-    master->set_coins(777);
+    master->coins.set(777);
     frames(PERIOD - 1);
     EXPECT_EQ(saver->get_data_but_load("coins", "slot2").to_int(), 500);
     frames(1);

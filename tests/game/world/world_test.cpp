@@ -29,7 +29,7 @@ void save_slot(game::TesselSaver& saver, const std::string& slot,
 }
 
 TEST_F(WorldTest, StartingAtStageZeroCompletesTheStageOnceAndRegisters) {
-    master->set_current_level(0);
+    master->current_level.set(0);
     start_world();
     EXPECT_EQ(master->world.get(), world);
     EXPECT_NE(master->relife_point.get(), nullptr);
@@ -45,7 +45,7 @@ TEST_F(WorldTest, StartingAtStageZeroCompletesTheStageOnceAndRegisters) {
 }
 
 TEST_F(WorldTest, StartingWithoutStageZeroOrALoadLeavesTheProgressAlone) {
-    master->set_current_level(6);
+    master->current_level.set(6);
     start_world();
     EXPECT_EQ(log->count("completed_level"), 0);
     EXPECT_EQ(log->count("load_save"), 0);
@@ -61,9 +61,9 @@ TEST_F(WorldTest, ALoadingStartLoadsTheSlotBeforeRaisingTheLoadAndKeepsTheQuota)
                {game::EnemyHome::MIN_ENEMY_COUNT_KEY, std::int64_t{9}}});
     bool loaded_before_the_event = false;
     bus->load_save.connect(*log, [&] { loaded_before_the_event = saver->has_key("coins"); });
-    master->set_current_level(0);
-    master->should_load = true;
-    master->current_save_slot = "slot2";
+    master->current_level.set(0);
+    master->should_load.set(true);
+    master->current_save_slot.set("slot2");
     start_world();
 
     const auto first_load = std::find(log->events.begin(), log->events.end(), "load_save");
@@ -71,7 +71,7 @@ TEST_F(WorldTest, ALoadingStartLoadsTheSlotBeforeRaisingTheLoadAndKeepsTheQuota)
     EXPECT_EQ(std::count(log->events.begin(), first_load, "completed_level"), 1);
     EXPECT_EQ(log->count("load_save"), 1);
     EXPECT_TRUE(loaded_before_the_event);
-    EXPECT_FALSE(master->should_load);
+    EXPECT_FALSE(master->should_load());
     EXPECT_EQ(master->coins(), 4321);
     EXPECT_EQ(master->current_level(), 7);
     // The load's rework set the limits of stage 7, then the spawner restored its own minimum.
@@ -87,8 +87,8 @@ TEST_F(WorldTest, APendingAscensionIsAppliedAfterTheLoad) {
                {"current_level", std::int64_t{12}},
                {"coins", std::int64_t{999}},
                {game::EnemyHome::MIN_ENEMY_COUNT_KEY, std::int64_t{20}}});
-    master->should_load = true;
-    master->current_save_slot = "slot1";
+    master->should_load.set(true);
+    master->current_save_slot.set("slot1");
     start_world();
     EXPECT_FALSE(master->flyed_just_now());
     EXPECT_FALSE(saver->get_data("flyed_just_now").to_bool(true));
@@ -102,7 +102,7 @@ TEST_F(WorldTest, APendingAscensionIsAppliedAfterTheLoad) {
 }
 
 TEST_F(WorldTest, StageCompletionRaisesTheLevelThenSetsTheQuotaThenTheNewLimits) {
-    master->set_current_level(2);
+    master->current_level.set(2);
     start_world();
     bus->completed_level.emit();
     ASSERT_EQ(master->current_level(), 3);
@@ -114,23 +114,23 @@ TEST_F(WorldTest, StageCompletionRaisesTheLevelThenSetsTheQuotaThenTheNewLimits)
     bus->completed_level.emit();
     EXPECT_EQ(master->current_level(), 4);
     EXPECT_EQ(home->need_killed_enemys, 210);
-    EXPECT_EQ(master->next_level_need_kill_count, 210);
+    EXPECT_EQ(master->next_level_need_kill_count(), 210);
     EXPECT_EQ(home->killed_enemys, 0);
     EXPECT_EQ(home->get_min_enemy_count(), 4);
     EXPECT_EQ(home->get_max_enemy_count(), 20);
 }
 
 TEST_F(WorldTest, TheMinimumIsSetUnderTheOldMaximumBeforeTheMaximumGrows) {
-    master->set_current_level(0);
+    master->current_level.set(0);
     start_world();  // stage 1: maximum 5
-    master->set_current_level(7);
+    master->current_level.set(7);
     bus->rework_level_enemy_count.emit();
     EXPECT_EQ(home->get_min_enemy_count(), 5);
     EXPECT_EQ(home->get_max_enemy_count(), 25);
 }
 
 TEST_F(WorldTest, AtStageThirtyBothLimitsAreTwentyFive) {
-    master->set_current_level(29);
+    master->current_level.set(29);
     start_world();
     bus->completed_level.emit();
     EXPECT_EQ(home->get_min_enemy_count(), 25);
@@ -208,7 +208,7 @@ TEST_F(DungeonTest, EnteringClearsTheFieldAndBringsMusicWeatherAMapAndTheBoss) {
     EXPECT_EQ(log->boss_records.front(), boss->get_output_data());
     EXPECT_EQ(log->boss_records.front()->name(), row.name);
     EXPECT_EQ(log->count("enter_dungeon_and_success"), 0);
-    EXPECT_EQ(master->current_location, game::Const::LOCATIONS::DUNGEON);
+    EXPECT_EQ(master->current_location(), game::Const::LOCATIONS::DUNGEON);
 }
 
 TEST_F(DungeonTest, TheBossDeathRaisesBossDeadBeforeTheRewardAndLeavesTheDungeon) {
@@ -226,7 +226,7 @@ TEST_F(DungeonTest, TheBossDeathRaisesBossDeadBeforeTheRewardAndLeavesTheDungeon
         if (std::find(order.begin(), order.end(), e) != order.end()) seen.push_back(e);
     EXPECT_EQ(seen, order);
     EXPECT_GE(master->coins(), coins + dungeon->reward_value);
-    EXPECT_EQ(master->current_location, game::Const::LOCATIONS::WORLD);
+    EXPECT_EQ(master->current_location(), game::Const::LOCATIONS::WORLD);
     EXPECT_EQ(wanted_music(), music_file("BGM"));
     EXPECT_TRUE(weathers().empty());
     const std::string victory = music_file("Victory");
@@ -267,7 +267,7 @@ protected:
         player = dynamic_cast<game::Player*>(master->player.get());
         for (const auto& [id, row] : master->friends()) {
             auto data = master->get_friend_data_by_id(id);
-            master->friends_inventory->set(id, data);
+            master->friends_inventory.modify([&](engine::Map& roster) { roster.set(id, data); });
             ids.push_back(id);
         }
     }
@@ -296,7 +296,7 @@ TEST_F(LineUpTest, TheFirstThreeNonEmptyEntriesTakeTheFormationMarkersInOrder) {
     const auto field = companions();
     ASSERT_EQ(field.size(), 3u);
     for (int n = 0; n < 3; ++n) {
-        const auto data = master->friends_inventory->find(ids[static_cast<std::size_t>(n)])->as<game::FriendData>();
+        const auto data = master->friends_inventory()->find(ids[static_cast<std::size_t>(n)])->as<game::FriendData>();
         EXPECT_EQ(field[static_cast<std::size_t>(n)]->get_target_player_point(), player->get_friend_pos(n)) << n;
         EXPECT_EQ(field[static_cast<std::size_t>(n)]->get_seted_data(), data->character_data) << n;
         EXPECT_EQ(field[static_cast<std::size_t>(n)]->get_skin_name(), data->skin_name) << n;
@@ -313,7 +313,7 @@ TEST_F(LineUpTest, TheFirstThreeNonEmptyEntriesTakeTheFormationMarkersInOrder) {
 
 TEST_F(LineUpTest, ACompanionArrivesBesideTheHero) {
     ASSERT_NE(player, nullptr);
-    const auto data = master->friends_inventory->find(ids[0])->as<game::FriendData>();
+    const auto data = master->friends_inventory()->find(ids[0])->as<game::FriendData>();
     const engine::Vec2 hero = player->get_global_position();
     world->spawn_a_friend_by_data(data, player->get_friend_pos(1));
     EXPECT_TRUE(companions().empty());

@@ -64,7 +64,7 @@ void CreatCharacter::press_yes() {
         case name_rules::Verdict::OK:
             break;
     }
-    engine::service<Master>().set_player_name(name);
+    engine::service<Master>().player_name.set(name);
     save_look();
     creat_ok.emit();
 }

@@ -101,9 +101,9 @@ void SavePanelItem::press_enter() {
     const auto* enter = get_node_as<engine::Button>("%EnterBtn");
     if (!enter || enter->is_disabled()) return;
     auto& master = engine::service<Master>();
-    master.current_save_slot = location();
+    master.current_save_slot.set(location());
     if (enter->get_text() == ENTER_TEXT) {
-        master.should_load = true;
+        master.should_load.set(true);
         enter_game.emit();
         return;
     }

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 std::int64_t count_of(const Master& master, std::string_view item) {
-    const engine::MapPtr& items = master.player_healing_items();
+    const auto items = master.player_healing_items();
     const engine::Variant* count = items ? items->find(std::string(item)) : nullptr;
     return count ? count->to_int() : 0;
 }
@@ -45,9 +45,8 @@ bool HealingItemsBar::take_potion(std::string_view item) {
         engine::log_warn("药水栏: 英雄还没有属性，药水未使用");
         return false;
     }
-    engine::MapPtr items = master.player_healing_items();
-    (*items)[std::string(item)] = count - 1;
-    master.set_player_healing_items(items);  // written at once: a drunk potion stays drunk after a crash
+    // Written at once: a drunk potion stays drunk after a crash.
+    master.player_healing_items.modify([&](engine::Map& items) { items[std::string(item)] = count - 1; });
     play_interface_click();
     return true;
 }

@@ -275,15 +275,15 @@ void Hud::update_ui() {
     const CharacterDataPtr& hero = master.player_output_data;
     if (!hero) return;
     set_label(*this, "%LevelLabel", "Lv." + std::to_string(hero->level()));
-    switch (master.current_location) {
+    switch (master.current_location()) {
         case Const::LOCATIONS::WORLD:
             set_label(*this, "%StageLabel", "第 " + std::to_string(master.current_level()) + " 关");
-            set_label(*this, "%RemainLabel", "余剩：" + std::to_string(master.next_level_need_kill_count) + " 只怪物");
+            set_label(*this, "%RemainLabel", "余剩：" + std::to_string(master.next_level_need_kill_count()) + " 只怪物");
             break;
         case Const::LOCATIONS::TOWER:
-            set_label(*this, "%StageLabel", "第 " + std::to_string(master.current_tower_level) + " 层");
+            set_label(*this, "%StageLabel", "第 " + std::to_string(master.current_tower_level()) + " 层");
             set_label(*this, "%RemainLabel",
-                      "余剩：" + std::to_string(master.need_kill_enemys_to_next_tower) + " 只怪物");
+                      "余剩：" + std::to_string(master.need_kill_enemys_to_next_tower()) + " 只怪物");
             break;
         default:  // a dungeon keeps what the labels showed before it
             break;

@@ -103,7 +103,7 @@ void Repository::refresh() {
 void Repository::load_save() {
     const TesselSaver& saver = engine::service<TesselSaver>();
     if (!stored_flyed_just_now(saver) && saver.has_key(SAVE_KEY)) {
-        if (auto stored = saver.get_data(SAVE_KEY, engine::service<Master>().current_save_slot).as<Inventory>())
+        if (auto stored = saver.get_data(SAVE_KEY, engine::service<Master>().current_save_slot()).as<Inventory>())
             repo_ = std::move(stored);
         else
             engine::log_warn("存档键 {} 不是仓库，保留当前仓库", SAVE_KEY);

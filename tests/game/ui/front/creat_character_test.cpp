@@ -68,7 +68,7 @@ TEST_F(CreatCharacterTest, NameRules) {
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.what);
-        fixture.master->set_player_name(before);
+        fixture.master->player_name.set(before);
         accepted = 0;
         press_yes_with(c.typed);
         EXPECT_EQ(screen->is_popup_shown(), c.popup != nullptr);

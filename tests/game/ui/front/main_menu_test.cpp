@@ -58,7 +58,7 @@ TEST_F(MainMenuTest, AnEmptySlotLeadsThroughCreationAndTheIntroIntoTheWorld) {
     auto* slot2 = menu->get_node_as<game::SavePanelItem>("%SavePanelItem2");
     ASSERT_TRUE(fixture.click(*slot2->get_node_as<engine::Button>("%EnterBtn")));
     EXPECT_TRUE(node("%CreatCharacter").is_visible());
-    EXPECT_EQ(fixture.master->current_save_slot, fixture.saver->save_path2());
+    EXPECT_EQ(fixture.master->current_save_slot(), fixture.saver->save_path2());
 
     menu->get_node_as<game::CreatCharacter>("%CreatCharacter")->creat_ok.emit();
     fixture.frames();
@@ -71,7 +71,7 @@ TEST_F(MainMenuTest, AnEmptySlotLeadsThroughCreationAndTheIntroIntoTheWorld) {
     fixture.bus->dialogue_ok.emit("Start");
     fixture.frames();
     EXPECT_EQ(scene_name(), "World");
-    EXPECT_FALSE(fixture.master->should_load);
+    EXPECT_FALSE(fixture.master->should_load());
 }
 
 TEST(CreditsText, HeadingsBulletsAndJoinedLines) {

@@ -71,12 +71,12 @@ TEST_F(SavePanelItemTest, SlotNumbersNameTheirLocations) {
 TEST_F(SavePanelItemTest, EmptySlotOffersANewHeroInThatSlot) {
     SavePanelItem* item = entry(2);
     expect_empty(*item);
-    fixture.master->should_load = false;
+    fixture.master->should_load.set(false);
     ASSERT_TRUE(fixture.click(enter_btn(*item)));
     EXPECT_EQ(created, 1);
     EXPECT_EQ(entered, 0);
-    EXPECT_EQ(fixture.master->current_save_slot, fixture.saver->save_path2()) << "set before creation";
-    EXPECT_FALSE(fixture.master->should_load);
+    EXPECT_EQ(fixture.master->current_save_slot(), fixture.saver->save_path2()) << "set before creation";
+    EXPECT_FALSE(fixture.master->should_load());
 }
 
 TEST_F(SavePanelItemTest, SavedSlotShowsItsHeroAndEntersLoadingIt) {
@@ -91,8 +91,8 @@ TEST_F(SavePanelItemTest, SavedSlotShowsItsHeroAndEntersLoadingIt) {
     ASSERT_TRUE(fixture.click(enter_btn(*item)));
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(created, 0);
-    EXPECT_EQ(fixture.master->current_save_slot, fixture.saver->save_path3());
-    EXPECT_TRUE(fixture.master->should_load);
+    EXPECT_EQ(fixture.master->current_save_slot(), fixture.saver->save_path3());
+    EXPECT_TRUE(fixture.master->should_load());
 }
 
 TEST_F(SavePanelItemTest, DeletingASavedSlotShowsItEmptyAtOnce) {
@@ -113,10 +113,10 @@ TEST_F(SavePanelItemTest, DamagedSlotShowsDamagedOffersNoNewHeroAndCanBeDeleted)
         EXPECT_EQ(text(*item, "%LevelLabel"), "");
         EXPECT_NE(enter_btn(*item).get_text(), SavePanelItem::NEW_TEXT);
         EXPECT_TRUE(enter_btn(*item).is_disabled());
-        fixture.master->current_save_slot.clear();
+        fixture.master->current_save_slot.set("");
         item->press_enter();
         EXPECT_EQ(entered + created, 0);
-        EXPECT_TRUE(fixture.master->current_save_slot.empty());
+        EXPECT_TRUE(fixture.master->current_save_slot().empty());
         EXPECT_TRUE(std::filesystem::exists(fixture.saver->slot_file(slot))) << "showing it leaves it alone";
 
         ASSERT_TRUE(del_btn(*item).is_visible());

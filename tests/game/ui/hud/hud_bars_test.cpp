@@ -36,10 +36,10 @@ TEST_F(HudTest, CoinsPanelsShowTheirCurrencyWithItsIconAndFollowChanges) {
     (*moneys)[std::string("white")] = std::int64_t{3};
     (*moneys)[std::string("blue")] = std::int64_t{129999};
     (*moneys)[std::string("purple")] = std::int64_t{0};
-    fixture.master->set_moneys(moneys);
-    fixture.master->set_coins(9999);
-    fixture.master->set_gacha_money(250000000);
-    fixture.master->set_fly_count(2);
+    fixture.master->moneys.set(moneys);
+    fixture.master->coins.set(9999);
+    fixture.master->gacha_money.set(250000000);
+    fixture.master->fly_count.set(2);
     ASSERT_TRUE(lone_hud());
     struct Case {
         const char* target;
@@ -66,7 +66,7 @@ TEST_F(HudTest, CoinsPanelsShowTheirCurrencyWithItsIconAndFollowChanges) {
     auto* coins = hud->get_node_as<game::CoinsPanel>("TopBar/Currencies/Coins");
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->get_node_as<engine::Label>("%ValueLabel")->get_text(), "9999");
-    fixture.master->set_coins(10000);  // coins_changed
+    fixture.master->coins.set(10000);  // coins_changed
     EXPECT_EQ(coins->get_node_as<engine::Label>("%ValueLabel")->get_text(), "1万");
 }
 
@@ -88,7 +88,7 @@ TEST_F(HudTest, PotionPressesDrinkOneCappedAndNothingHappensWithoutAPotion) {
         const char* key = hp ? "hp_potion" : "mp_potion";
         engine::MapPtr potions = engine::make_map();
         (*potions)[std::string(key)] = c.count;
-        fixture.master->set_player_healing_items(potions);
+        fixture.master->player_healing_items.set(potions);
         node<game::HealingItemsBar>("%HealingItemsBar")->update_ui();
         fixture.frames(1);  // a sound asked for twice in one frame plays once
         game::CharacterData& hero = *fixture.master->player_output_data;

@@ -177,8 +177,8 @@ TEST_F(HudTest, EscapeGoesHomeFromAPageAndOnHomeSavesTheSlotAndQuits) {
     // The HUD always stands in a world; a stand-in registers as one, so the close path saves.
     engine::Node world;
     fixture.master->world = &world;
-    fixture.master->current_save_slot = fixture.saver->save_path();
-    fixture.master->set_coins(4321);
+    fixture.master->current_save_slot.set(fixture.saver->save_path());
+    fixture.master->coins.set(4321);
     hud->change_page(PAGE::INVENTORY);
     press_key("Escape");
     EXPECT_EQ(hud->get_current_page(), PAGE::HOME);
@@ -241,7 +241,7 @@ TEST_F(HudTest, ALoadWithoutTheKeysLeavesTheFlagsAndTheBusSignalsSetThem) {
 TEST_F(HudTest, ANewDayRaisesTheFlagsAtCreationOrOnceTheSlotsLeaveTimeIsKnown) {
     const auto yesterday = game::TimeResource::at(*fixture.clock, fixture.clock->unix_seconds() - 86400);
     // At creation: the leave time held before any load says a day has passed.
-    fixture.master->set_last_leave_time(yesterday);
+    fixture.master->last_leave_time.set(yesterday);
     fixture.saver->set_data(Hud::DAYS_CHECKIN_KEY, false);
     ASSERT_TRUE(lone_hud());
     EXPECT_EQ(fixture.saver->get_data(Hud::DAYS_CHECKIN_KEY), engine::Variant(true));
@@ -249,7 +249,7 @@ TEST_F(HudTest, ANewDayRaisesTheFlagsAtCreationOrOnceTheSlotsLeaveTimeIsKnown) {
     fixture.frames(1);
 
     // At the load: the start value says nothing; the slot's saved leave time then does.
-    fixture.master->set_last_leave_time(std::make_shared<game::TimeResource>());
+    fixture.master->last_leave_time.set(std::make_shared<game::TimeResource>());
     ASSERT_TRUE(lone_hud());
     const std::string slot = fixture.saver->save_path2();
     fixture.saver->set_data(Hud::DAYS_CHECKIN_KEY, false);
@@ -342,11 +342,11 @@ TEST_F(HudTest, StageLabelsFollowTheLocationAndADungeonKeepsThem) {
     for (const Case c : {Case{L::WORLD, 7, 25, 3, 12, "第 7 关", "余剩：25 只怪物"},
                          Case{L::TOWER, 7, 25, 3, 12, "第 3 层", "余剩：12 只怪物"},
                          Case{L::DUNGEON, 8, 99, 99, 99, "第 3 层", "余剩：12 只怪物"}}) {
-        fixture.master->current_location = c.location;
-        fixture.master->set_current_level(c.level);
-        fixture.master->next_level_need_kill_count = c.kills;
-        fixture.master->current_tower_level = c.floor;
-        fixture.master->need_kill_enemys_to_next_tower = c.floor_kills;
+        fixture.master->current_location.set(c.location);
+        fixture.master->current_level.set(c.level);
+        fixture.master->next_level_need_kill_count.set(c.kills);
+        fixture.master->current_tower_level.set(c.floor);
+        fixture.master->need_kill_enemys_to_next_tower.set(c.floor_kills);
         fixture.bus->update_ui.emit();
         EXPECT_EQ(node<engine::Label>("%StageLabel")->get_text(), c.stage);
         EXPECT_EQ(node<engine::Label>("%RemainLabel")->get_text(), c.remain);
@@ -360,7 +360,7 @@ TEST_F(HudTest, BarsAndLabelsShowTheHeroRecordAndNothingChangesWithoutOne) {
     hero.set_magic(100);
     hero.set_next_level_xp(200);
     hero.set_now_xp(50);
-    fixture.master->set_player_name("青云");
+    fixture.master->player_name.set("青云");
     fixture.bus->update_ui.emit();
     EXPECT_DOUBLE_EQ(node<engine::ProgressBar>("%HpBar")->get_value(), 25);
     EXPECT_DOUBLE_EQ(node<engine::ProgressBar>("%MpBar")->get_value(), 20);
@@ -369,7 +369,7 @@ TEST_F(HudTest, BarsAndLabelsShowTheHeroRecordAndNothingChangesWithoutOne) {
     EXPECT_EQ(node<engine::Label>("%NameLabel")->get_text(), "青云");
 
     fixture.master->player_output_data.reset();
-    fixture.master->set_player_name("别人");
+    fixture.master->player_name.set("别人");
     fixture.bus->player_dead.emit();
     EXPECT_EQ(node<engine::Label>("%NameLabel")->get_text(), "青云");
 }

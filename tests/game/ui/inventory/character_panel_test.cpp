@@ -38,7 +38,7 @@ TEST_F(CharacterPanelTest, ShowingThePageReadsLevelNameAndEveryStat) {
     hero->set_max_hp(1234.5678);
     hero->set_critical_rate(0.3);
     hero->set_speed(850);
-    fixture.master->set_player_name("云游者");
+    fixture.master->player_name.set("云游者");
 
     panel->set_visible(true);
     EXPECT_EQ(panel->get_node_as<game::TitleBar>("%TitleBar")->get_title_text(), "角色");

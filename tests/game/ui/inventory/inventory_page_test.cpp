@@ -125,7 +125,7 @@ TEST_F(InventoryPageTest, AutoRecyclingOnRefresh) {
         if (page) page->queue_free();
         fixture.frames(1);
         open_page(c.open);
-        fixture.master->set_coins(1000);
+        fixture.master->coins.set(1000);
         log.events.clear();
 
         fixture.bus->add_item.emit(make_item("掉落", c.dropped, T::头盔, 0));
@@ -143,7 +143,7 @@ TEST_F(InventoryPageTest, RecyclingPaysThePriceAndOpeningAClosedPageRecycles) {
     bag->add_auto_recycle_target(Q::BLUE);
     bag->set_auto_recycle_is_active(true);
     open_page(false);
-    fixture.master->set_coins(0);
+    fixture.master->coins.set(0);
     fixture.bus->update_inventory.emit();
     EXPECT_EQ(inventory()->count(), 40);
 

@@ -29,7 +29,7 @@ protected:
 TEST_F(RecyclePanelTest, ThreeGoldItemsBringSixHundredCoinsAndASecondYesFindsNothing) {
     fill(2, Q::BLUE, 20);
     for (int i = 0; i < 3; ++i) inventory()->add_item(make_item("金" + std::to_string(i), Q::GOLD, T::武器, 200));
-    fixture.master->set_coins(1000);
+    fixture.master->coins.set(1000);
     choose("GOLD");
     log.events.clear();
 
@@ -59,7 +59,7 @@ TEST_F(RecyclePanelTest, QualitiesInChosenOrderEachItemCountedThenRemovedThenOne
     inventory()->add_item(make_item("白", Q::NORMAL));
     inventory()->add_item(make_item("蓝", Q::BLUE, T::戒指, 20));
     inventory()->add_item(make_item("紫", Q::DEEP_YELLOW, T::戒指, 200));
-    fixture.master->set_coins(0);
+    fixture.master->coins.set(0);
     choose("BLUE");
     choose("NORMAL");
     choose("GOLD");

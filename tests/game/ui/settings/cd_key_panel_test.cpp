@@ -31,7 +31,7 @@ protected:
             listener, [this](std::string title, std::string desc, bool, game::Callback, game::Callback) {
                 popups.push_back({title, desc});
             });
-        fixture.master->current_save_slot = fixture.saver->save_path();
+        fixture.master->current_save_slot.set(fixture.saver->save_path());
     }
 
     // The code the game's own alphabet writes for `payload`.
@@ -70,7 +70,7 @@ TEST_F(CDkeyPanelTest, ACodeGivesItsRewardOnceAndIsRemembered) {
     game::CDkeyPanel* panel = open_panel();
     ASSERT_TRUE(panel);
     const std::string code = code_of("新年快乐[11][100]");
-    fixture.master->set_gacha_money(5);
+    fixture.master->gacha_money.set(5);
 
     EXPECT_EQ(redeem(*panel, code), (std::vector<Shown>{{"获得奖励！", "获得奖励：100 神恩石"}}));
     EXPECT_EQ(fixture.master->gacha_money(), 105);
@@ -148,7 +148,7 @@ TEST_F(CDkeyPanelTest, EachSlotRedeemsACodeOnce) {
         {slot1, {USED}},
     };
     for (const Step& step : steps) {
-        fixture.master->current_save_slot = step.slot;
+        fixture.master->current_save_slot.set(step.slot);
         fixture.saver->load_save(step.slot);
         fixture.bus->load_save.emit();
         // Even a panel that stayed open reads the list of the slot loaded now.

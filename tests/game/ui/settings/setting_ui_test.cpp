@@ -105,7 +105,7 @@ TEST_F(SettingUiTest, EachSlotKeepsItsOwnVolumes) {
     set_all(0.9, 0.1, 0.0);
     ASSERT_TRUE(fixture.saver->save(slots[1]));
     for (const auto& [slot, main, music] : {std::tuple{slots[0], 0.3, 0.7}, std::tuple{slots[1], 0.9, 0.0}}) {
-        fixture.master->current_save_slot = slot;
+        fixture.master->current_save_slot.set(slot);
         ASSERT_EQ(fixture.saver->load_save(slot), game::LoadResult::OK);
         fixture.bus->load_save.emit();
         EXPECT_DOUBLE_EQ(page->slider(KEY::AUDIO_MAIN)->get_value(), main) << slot;

@@ -1,0 +1,96 @@
+#include "game/global/field_table.h"
+
+#include "engine/core/log.h"
+#include "game/global/tessel_saver.h"
+
+namespace game {
+
+namespace {
+
+// What a field takes from a script or a test: its own kind, and whole numbers for a real.
+bool assignable(engine::VariantKind field, const engine::Variant& value) {
+    if (field == engine::VariantKind::REAL) return value.is_number();
+    return value.kind() == field;
+}
+
+// What a field takes from the store: any number for a number (a store may hold 3.0 for 3).
+bool loadable(engine::VariantKind field, const engine::Variant& value) {
+    using K = engine::VariantKind;
+    if (field == K::INT || field == K::REAL) return value.is_number();
+    return value.kind() == field;
+}
+
+}  // namespace
+
+FieldTable::FieldTable(std::string owner, TesselSaver& saver) : owner_(std::move(owner)), saver_(saver) {}
+
+FieldTable::~FieldTable() {
+    for (const std::string& key : declared_) saver_.withdraw_key(key);
+}
+
+void FieldTable::add(FieldBase& field) {
+    for (const FieldBase* other : fields_)
+        if (other->name() == field.name()) engine::log_error("{} 的字段 {} 声明了两次", owner_, field.name());
+    if (!field.key().empty()) {
+        if (saver_.declare_key(std::string(field.key())))
+            declared_.emplace_back(field.key());
+        else
+            engine::log_error("{} 的字段 {} 的存档键 {} 已有别的字段使用", owner_, field.name(), field.key());
+    }
+    fields_.push_back(&field);
+}
+
+FieldBase* FieldTable::find(std::string_view name) const {
+    for (FieldBase* field : fields_)
+        if (field->name() == name) return field;
+    return nullptr;
+}
+
+std::string FieldTable::set_by_name(std::string_view name, const engine::Variant& value) {
+    FieldBase* field = find(name);
+    const std::string full = owner_ + "." + std::string(name);
+    if (!field) return owner_ + " 没有可设置的字段 " + std::string(name);
+    if (!assignable(field->kind(), value) || !field->assign(value))
+        return full + " 需要" + engine::variant_kind_name(field->kind()) + "值";
+    return {};
+}
+
+std::optional<engine::Variant> FieldTable::stored(std::string_view key, engine::VariantKind kind) const {
+    const std::string k(key);
+    if (!saver_.has_key(k)) return std::nullopt;
+    engine::Variant v = saver_.get_data(k);
+    if (!loadable(kind, v)) {
+        engine::log_warn("存档键 {} 的类型不对，保留当前值", k);
+        return std::nullopt;
+    }
+    return v;
+}
+
+bool FieldTable::restore(FieldBase& field) {
+    if (field.key().empty()) return false;
+    const auto v = stored(field.key(), field.kind());
+    if (!v) return false;
+    if (field.assign(*v)) return true;
+    engine::log_warn("存档键 {} 的类型不对，保留当前值", field.key());
+    return false;
+}
+
+void FieldTable::restore_all() {
+    for (FieldBase* field : fields_)
+        if (field->restored()) restore(*field);
+}
+
+void FieldTable::write_all() const {
+    for (const FieldBase* field : fields_)
+        if (!field->key().empty()) write(field->key(), field->value());
+}
+
+void FieldTable::apply_ascension() {
+    for (FieldBase* field : fields_) field->apply_ascension();
+}
+
+void FieldTable::write(std::string_view key, engine::Variant value) const {
+    saver_.set_data(std::string(key), std::move(value));
+}
+
+}  // namespace game
