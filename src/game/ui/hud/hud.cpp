@@ -354,15 +354,21 @@ void Hud::show_red_point(RedPoint which, bool show) {
     }
 }
 
+void Hud::show_red_dots(RedPoint which, bool show) {
+    for (const PageRow& row : engine::service<HudPageTable>().rows())
+        if (row.clears == which && !row.button.empty())
+            if (auto* dot = get_node_as<engine::Control>("%" + row.button + "/RedPoint")) dot->set_visible(show);
+}
+
 void Hud::set_show_days_checkin_red_point(bool show) {
     show_days_checkin_red_point_ = show;
-    if (auto* dot = get_node_as<engine::Control>("%7DaysCheckinBtn/RedPoint")) dot->set_visible(show);
+    show_red_dots(RedPoint::DAYS_CHECKIN, show);
     engine::service<TesselSaver>().set_data(DAYS_CHECKIN_KEY, show);
 }
 
 void Hud::set_show_every_day_quest_red_point(bool show) {
     show_every_day_quest_red_point_ = show;
-    if (auto* dot = get_node_as<engine::Control>("%EveryDayQuestBtn/RedPoint")) dot->set_visible(show);
+    show_red_dots(RedPoint::EVERY_DAY_QUEST, show);
     engine::service<TesselSaver>().set_data(EVERY_DAY_QUEST_KEY, show);
 }
 

@@ -93,6 +93,8 @@ private:
     void show_select_skills_panel(engine::WeakRef<engine::Node> target);
     void build_and_show_friend_info_panel(const FriendDataPtr& friend_data);
     void show_red_point(RedPoint which, bool show);
+    // The dots on the buttons of the rows that clear `which`.
+    void show_red_dots(RedPoint which, bool show);
     // The prefab built, or nothing with one warning per path for the HUD's lifetime (screens not made yet).
     std::unique_ptr<engine::Node> build_or_note(std::string_view prefab);
     // Replaces whatever `container` holds by `panel` (nothing added when it is null).

@@ -96,12 +96,12 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
     auto& table = fixture.services.get<game::HudPageTable>();
     ASSERT_TRUE(table.add({.page = PAGE::EVERY_DAY_QUEST,
                            .prefab = "Scene/UI/CharacterPanel",
-                           .button = "EveryDayQuestBtn",
+                           .button = "QuestBtn",
                            .label = "每日任务",
                            .clears = game::RedPoint::EVERY_DAY_QUEST}));
     ASSERT_TRUE(table.add({.page = PAGE::FORGE, .prefab = "Scene/UI/CharacterPanel", .button = "ForgeBtn"}));
     ASSERT_TRUE(lone_hud());
-    auto* made = node<engine::Button>("%EveryDayQuestBtn");
+    auto* made = node<engine::Button>("%QuestBtn");
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(node("%SubFunctions")->is_ancestor_of(made));
     EXPECT_EQ(made->get_text(), "每日任务");
@@ -113,7 +113,7 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
     EXPECT_EQ(forge->get_node("RedPoint"), nullptr);
 
     // The red dot follows the HUD's flag.
-    auto* dot = node("%EveryDayQuestBtn/RedPoint");
+    auto* dot = node("%QuestBtn/RedPoint");
     ASSERT_NE(dot, nullptr);
     hud->set_show_every_day_quest_red_point(true);
     EXPECT_TRUE(dot->is_visible());
