@@ -6,7 +6,7 @@
 #include "engine/core/signal.h"
 
 static void BM_SignalEmitTenHandlers(benchmark::State& state) {
-    engine::Signal<int> signal;
+    engine::OpenSignal<int> signal;
     std::array<engine::Object, 10> owners;
     long long sum = 0;
     for (auto& owner : owners) signal.connect(owner, [&sum](int v) { sum += v; });

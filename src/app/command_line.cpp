@@ -200,7 +200,7 @@ std::string help_text() {
         std::string left = "  ";
         if (!def.short_name.empty()) left += std::string(def.short_name) + ", ";
         left += def.name;
-        if (!def.value_name.empty()) left += " " + std::string(def.value_name);
+        if (!def.value_name.empty()) left.append(" ").append(def.value_name);
         left.resize(std::max(left.size() + 1, column), ' ');
         text += left + std::string(def.help) + "\n";
     }

@@ -101,7 +101,9 @@ TEST(App, HeadlessScriptRunsAndReportsTheFailingLine) {
                                      (dir / "saves").string());
         EXPECT_EQ(run.status, c.status) << c.script << run.output;
         EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
-        if (c.status == 0) EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+        if (c.status == 0) {
+            EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+        }
     }
 }
 

@@ -87,9 +87,9 @@ public:
     const std::string& get_process_callback_name() const;
     void set_process_callback_name(const std::string& name);
 
-    Signal<std::string> animation_started;
+    Signal<AnimationPlayer, std::string> animation_started;
     // Once when a clip that does not loop reaches its end (its start when playing backwards).
-    Signal<std::string> animation_finished;
+    Signal<AnimationPlayer, std::string> animation_finished;
 
     void process(double delta) override;
     void physics_process(double delta) override;

@@ -32,7 +32,7 @@ public:
     double gain(std::string_view name) const;
 
     // After any volume change, with nothing: every bus below the changed one changes too.
-    Signal<> volumes_changed;
+    Signal<AudioBuses> volumes_changed;
 
 private:
     struct Bus {

@@ -1,6 +1,9 @@
-// Typed broadcast: handlers run at once, in connection order, before emit() returns.
+// Typed broadcast: handlers run at once, in connection order, before the emission returns.
 // Each handler belongs to the Object that connected it and is dropped when that object dies.
 // Connects and disconnects made during an emission take effect from the next emission on.
+//
+// Three faces: Sink<Args...> is what listeners see (connect, disconnect, queries); Signal<Owner, Args...> is a
+// member only its Owner can raise; OpenSignal<Args...> anyone can raise (the game's EventBus, tests).
 #pragma once
 
 #include <cstdint>
@@ -16,17 +19,9 @@ namespace engine {
 using ConnectionId = std::uint64_t;
 
 template <class... Args>
-class Signal {
+class Sink {
 public:
     using Handler = std::function<void(Args...)>;
-
-    Signal() = default;
-    // A signal belongs to its holder; copying the holder does not copy its listeners.
-    Signal(const Signal&) {}
-    Signal& operator=(const Signal&) { return *this; }
-    ~Signal() {
-        if (alive_) *alive_ = false;
-    }
 
     ConnectionId connect(const Object& owner, Handler handler) {
         auto slot = std::make_shared<Slot>();
@@ -35,22 +30,6 @@ public:
         slot->handler = std::move(handler);
         slots_.push_back(std::move(slot));
         return last_id_;
-    }
-
-    void emit(Args... args) {
-        // A handler may destroy the signal's holder (a node freed outright by what it reported): then the
-        // emission ends there and touches nothing of the signal again.
-        if (!alive_) alive_ = std::make_shared<bool>(true);
-        const std::shared_ptr<bool> alive = alive_;
-        const std::size_t count = slots_.size();
-        ++depth_;
-        for (std::size_t i = 0; i < count; ++i) {
-            std::shared_ptr<Slot> slot = slots_[i];  // keeps the handler alive while it runs
-            if (slot->owner.expired()) continue;
-            slot->handler(args...);
-            if (!*alive) return;
-        }
-        if (--depth_ == 0) sweep();
     }
 
     bool is_connected(const Object& owner) const {
@@ -88,6 +67,32 @@ public:
         return n;
     }
 
+protected:
+    // Only as the base of a signal: a Sink by itself could never be raised.
+    Sink() = default;
+    // A signal belongs to its holder; copying the holder does not copy its listeners.
+    Sink(const Sink&) {}
+    Sink& operator=(const Sink&) { return *this; }
+    ~Sink() {
+        if (alive_) *alive_ = false;
+    }
+
+    void raise(Args... args) {
+        // A handler may destroy the signal's holder (a node freed outright by what it reported): then the
+        // emission ends there and touches nothing of the signal again.
+        if (!alive_) alive_ = std::make_shared<bool>(true);
+        const std::shared_ptr<bool> alive = alive_;
+        const std::size_t count = slots_.size();
+        ++depth_;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::shared_ptr<Slot> slot = slots_[i];  // keeps the handler alive while it runs
+            if (slot->owner.expired()) continue;
+            slot->handler(args...);
+            if (!*alive) return;
+        }
+        if (--depth_ == 0) sweep();
+    }
+
 private:
     struct Slot {
         std::weak_ptr<const Object::Token> owner;
@@ -104,6 +109,22 @@ private:
     ConnectionId last_id_ = 0;
     int depth_ = 0;
     std::shared_ptr<bool> alive_;  // made at the first emission
+};
+
+// A signal member of Owner: everyone may listen, only Owner raises it. A derived class or another system that
+// needs it raised asks the owner through a method of the owner's.
+template <class Owner, class... Args>
+class Signal : public Sink<Args...> {
+private:
+    friend Owner;
+    void emit(Args... args) { this->raise(std::forward<Args>(args)...); }
+};
+
+// A signal anyone may raise: the game's EventBus, and tests of the mechanism itself.
+template <class... Args>
+class OpenSignal : public Sink<Args...> {
+public:
+    void emit(Args... args) { this->raise(std::forward<Args>(args)...); }
 };
 
 }  // namespace engine

@@ -53,8 +53,8 @@ public:
     // The response menu, once the line is fully shown; empty otherwise.
     std::span<const DialogueResponse> responses() const;
 
-    Signal<> line_started;  // a new line is shown (typing starts from nothing)
-    Signal<> finished;      // the last line was passed; the balloon closes
+    Signal<DialogueRunner> line_started;  // a new line is shown (typing starts from nothing)
+    Signal<DialogueRunner> finished;      // the last line was passed; the balloon closes
 
 private:
     void show(const DialogueResource::Section& section, std::size_t index);

@@ -72,7 +72,7 @@ public:
 
     // A mouse button pressed or released on a node (not the release that ends a pan): the event in view
     // coordinates, the node's index and its record (nullptr for the root).
-    Signal<const InputEvent&, int, GraphNodeDataPtr> node_input;
+    Signal<GraphView, const InputEvent&, int, GraphNodeDataPtr> node_input;
 
 protected:
     void draw_control(Canvas& canvas) override;

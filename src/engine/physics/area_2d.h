@@ -37,13 +37,19 @@ public:
     bool has_overlapping_bodies() const;
     bool has_overlapping_areas() const;
 
-    Signal<PhysicsBody2D*> body_entered;
-    Signal<PhysicsBody2D*> body_exited;
-    Signal<Area2D*> area_entered;
-    Signal<Area2D*> area_exited;
+    Signal<Area2D, PhysicsBody2D*> body_entered;
+    Signal<Area2D, PhysicsBody2D*> body_exited;
+    Signal<Area2D, Area2D*> area_entered;
+    Signal<Area2D, Area2D*> area_exited;
 
 private:
     friend class PhysicsWorld2D;
+
+    // The world finds the overlaps; the area raises the reports.
+    void emit_body_entered(PhysicsBody2D* body) { body_entered.emit(body); }
+    void emit_body_exited(PhysicsBody2D* body) { body_exited.emit(body); }
+    void emit_area_entered(Area2D* area) { area_entered.emit(area); }
+    void emit_area_exited(Area2D* area) { area_exited.emit(area); }
 
     bool monitoring_ = true;
     bool monitorable_ = true;

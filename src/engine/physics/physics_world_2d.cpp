@@ -248,10 +248,10 @@ void PhysicsWorld2D::emit_reports() {
         if ((at != now.end() && *at == other) != r.entered) continue;
         if (other->is_body()) {
             auto* body = static_cast<PhysicsBody2D*>(other);
-            r.entered ? area->body_entered.emit(body) : area->body_exited.emit(body);
+            r.entered ? area->emit_body_entered(body) : area->emit_body_exited(body);
         } else {
             auto* o = static_cast<Area2D*>(other);
-            r.entered ? area->area_entered.emit(o) : area->area_exited.emit(o);
+            r.entered ? area->emit_area_entered(o) : area->emit_area_exited(o);
         }
     }
     if (reports_.empty()) reports_ = std::move(batch);  // keep the capacity

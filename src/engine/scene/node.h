@@ -128,10 +128,10 @@ public:
     int get_process_priority() const { return process_priority_; }
     bool is_node_ready() const { return ready_done_; }
 
-    Signal<> tree_entered;
-    Signal<> became_ready;
-    Signal<> tree_exiting;  // before the node and its (already exited) children leave
-    Signal<> tree_exited;
+    Signal<Node> tree_entered;
+    Signal<Node> became_ready;
+    Signal<Node> tree_exiting;  // before the node and its (already exited) children leave
+    Signal<Node> tree_exited;
 
     // --- end of frame
     // Removed and destroyed (with its subtree) at the end of the frame; until then it stays in the tree and its

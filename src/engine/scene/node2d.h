@@ -86,7 +86,7 @@ public:
     void hide() { set_visible(false); }
     // Inside a tree, visible, and every Node2D ancestor visible too.
     bool is_visible_in_tree() const;
-    Signal<> visibility_changed;
+    Signal<Node2D> visibility_changed;
 
     Color get_modulate() const { return modulate_; }
     void set_modulate(Color modulate) { modulate_ = modulate; }

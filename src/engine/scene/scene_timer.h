@@ -16,12 +16,13 @@ public:
     bool is_process_in_physics() const { return physics_; }
     bool has_fired() const { return fired_; }
 
-    Signal<> timeout;
+    Signal<SceneTimer> timeout;
 
 private:
     friend class SceneTree;
     // True when this tick reached the deadline (the tree then emits and drops it).
     bool tick(double delta);
+    void emit_timeout() { timeout.emit(); }
 
     double time_left_;
     bool physics_;

@@ -51,8 +51,8 @@ public:
     std::int64_t frame_count() const { return frame_count_; }
     std::int64_t physics_step_count() const { return physics_steps_; }
 
-    Signal<> physics_frame;  // after each physics step
-    Signal<> process_frame;  // after every node's process(), before timers and tweens
+    Signal<SceneTree> physics_frame;  // after each physics step
+    Signal<SceneTree> process_frame;  // after every node's process(), before timers and tweens
 
     // --- scenes
     // Instances the scene file now and swaps it in for the current scene at the end of the frame. False (and

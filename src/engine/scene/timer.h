@@ -37,7 +37,7 @@ public:
     bool is_stopped() const { return stopped_; }
     double time_left() const { return stopped_ ? 0.0 : time_left_; }
 
-    Signal<> timeout;
+    Signal<Timer> timeout;
 
 protected:
     void engine_enter_tree() override;

@@ -66,8 +66,8 @@ public:
     // Still has steps to run and was neither killed nor outlived by its bound node.
     bool is_running() const;
 
-    Signal<> finished;
-    Signal<int> loop_finished;  // the number of loops done so far
+    Signal<Tween> finished;
+    Signal<Tween, int> loop_finished;  // the number of loops done so far
 
 private:
     friend class SceneTree;

@@ -108,7 +108,7 @@ struct EmissionValue<A> {
 template <class... Args>
 class SignalWait {
 public:
-    explicit SignalWait(Signal<Args...>& signal) : signal_(&signal) {}
+    explicit SignalWait(Sink<Args...>& signal) : signal_(&signal) {}
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
@@ -131,7 +131,7 @@ public:
     }
 
 private:
-    Signal<Args...>* signal_;
+    Sink<Args...>* signal_;
     Object listener_;  // the connection dies with the awaiter, i.e. with the coroutine frame
     std::coroutine_handle<> handle_;
     std::optional<std::tuple<std::decay_t<Args>...>> values_;
@@ -139,12 +139,12 @@ private:
 };
 
 template <class... Args>
-SignalWait<Args...> next_emission(Signal<Args...>& signal) {
+SignalWait<Args...> next_emission(Sink<Args...>& signal) {
     return SignalWait<Args...>(signal);
 }
 // `co_await timer.timeout;`, `co_await tween->finished;`
 template <class... Args>
-SignalWait<Args...> operator co_await(Signal<Args...>& signal) {
+SignalWait<Args...> operator co_await(Sink<Args...>& signal) {
     return SignalWait<Args...>(signal);
 }
 

@@ -30,10 +30,10 @@ public:
 
     void gui_input(InputEvent& event) override;
 
-    Signal<> pressed;
-    Signal<bool> toggled;
-    Signal<> button_down;
-    Signal<> button_up;
+    Signal<BaseButton> pressed;
+    Signal<BaseButton, bool> toggled;
+    Signal<BaseButton> button_down;
+    Signal<BaseButton> button_up;
 
 protected:
     void pointer_cancelled() override;

@@ -172,12 +172,12 @@ public:
     // 1080 × 1920 canvas. `metrics` measures texts and pictures.
     void layout(Canvas& metrics);
 
-    Signal<> resized;
-    Signal<> minimum_size_changed;
-    Signal<> mouse_entered;
-    Signal<> mouse_exited;
-    Signal<> focus_entered;
-    Signal<> focus_exited;
+    Signal<Control> resized;
+    Signal<Control> minimum_size_changed;
+    Signal<Control> mouse_entered;
+    Signal<Control> mouse_exited;
+    Signal<Control> focus_entered;
+    Signal<Control> focus_exited;
 
 protected:
     // What the content needs (text, picture, children of a container); the custom minimum is applied on top.
@@ -210,6 +210,12 @@ protected:
 
 private:
     friend class Gui;
+
+    // The Gui tracks hover and focus; the control raises what it reports.
+    void emit_mouse_entered() { mouse_entered.emit(); }
+    void emit_mouse_exited() { mouse_exited.emit(); }
+    void emit_focus_entered() { focus_entered.emit(); }
+    void emit_focus_exited() { focus_exited.emit(); }
 
     void set_anchor(int side, double value);
     void set_offset(int side, double value);

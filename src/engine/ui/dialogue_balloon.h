@@ -48,7 +48,7 @@ public:
     void process(double delta) override;
 
     // Once, after the last line; the balloon is hidden by then and goes away at the end of the frame.
-    Signal<> dialogue_ended;
+    Signal<DialogueBalloon> dialogue_ended;
 
 protected:
     void arrange_children(Canvas& metrics) override;

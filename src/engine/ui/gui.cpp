@@ -244,12 +244,12 @@ void Gui::set_hovered(Control* control) {
     if (old) {
         old->hovered_ = false;
         old->hover_changed();
-        old->mouse_exited.emit();
+        old->emit_mouse_exited();
     }
     if (control && hovered_.get() == control) {
         control->hovered_ = true;
         control->hover_changed();
-        control->mouse_entered.emit();
+        control->emit_mouse_entered();
     }
 }
 
@@ -276,7 +276,7 @@ void Gui::set_focus(Control* control, bool from_keyboard) {
         old->focused_ = false;
         old->keyboard_focus_ = false;
         old->focus_changed();
-        old->focus_exited.emit();
+        old->emit_focus_exited();
     }
     focused_ = WeakRef<Control>(control);
     control->focused_ = true;
@@ -287,7 +287,7 @@ void Gui::set_focus(Control* control, bool from_keyboard) {
         text_input_(wants_text);
     }
     control->focus_changed();
-    control->focus_entered.emit();
+    control->emit_focus_entered();
     // Keyboard navigation scrolls the control into view.
     if (from_keyboard)
         for (Control* a = control->get_parent_control(); a; a = a->get_parent_control())
@@ -305,7 +305,7 @@ void Gui::release_focus() {
         c->focused_ = false;
         c->keyboard_focus_ = false;
         c->focus_changed();
-        c->focus_exited.emit();
+        c->emit_focus_exited();
     }
 }
 

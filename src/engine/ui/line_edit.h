@@ -42,9 +42,9 @@ public:
     void gui_input(InputEvent& event) override;
     void process(double delta) override;
 
-    Signal<std::string> text_changed;
-    Signal<std::string> text_submitted;
-    Signal<std::string> text_change_rejected;  // the part that did not fit
+    Signal<LineEdit, std::string> text_changed;
+    Signal<LineEdit, std::string> text_submitted;
+    Signal<LineEdit, std::string> text_change_rejected;  // the part that did not fit
 
 protected:
     Vec2 compute_minimum_size(Canvas& metrics) override;

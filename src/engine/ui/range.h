@@ -26,7 +26,7 @@ public:
     double get_ratio() const;
     void set_ratio(double ratio);
 
-    Signal<double> value_changed;
+    Signal<Range, double> value_changed;
 
 private:
     double fitted(double value) const;

@@ -37,8 +37,8 @@ public:
     void gui_input(InputEvent& event) override;
     bool intercepts_drag(Vec2 drag_so_far) override;
 
-    Signal<> scroll_started;
-    Signal<> scroll_ended;
+    Signal<ScrollContainer> scroll_started;
+    Signal<ScrollContainer> scroll_ended;
 
 protected:
     Vec2 compute_minimum_size(Canvas& metrics) override;

@@ -26,8 +26,8 @@ public:
 
     void gui_input(InputEvent& event) override;
 
-    Signal<> drag_started;
-    Signal<bool> drag_ended;  // whether the value changed during the drag
+    Signal<HSlider> drag_started;
+    Signal<HSlider, bool> drag_ended;  // whether the value changed during the drag
 
 protected:
     Vec2 compute_minimum_size(Canvas& metrics) override;

@@ -36,7 +36,7 @@ public:
 
     void gui_input(InputEvent& event) override;
 
-    Signal<int> tab_changed;
+    Signal<TabContainer, int> tab_changed;
 
 protected:
     Vec2 compute_minimum_size(Canvas& metrics) override;

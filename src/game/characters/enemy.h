@@ -71,7 +71,7 @@ public:
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
     // Raised once, when the enemy dies (never when it is merely removed).
-    engine::Signal<> dead;
+    engine::Signal<Enemy> dead;
 
     // --- set up by the spawner before the enemy enters the field
     // The stats record and the boss flag; both take effect on entering the field.

@@ -41,7 +41,7 @@ void Enemy::die() {
 
 void Enemy::pay_coins(std::int64_t level) {
     Master& master = engine::service<Master>();
-    master.coins.set(master.coins() + level * engine::service<engine::Random>().int_range(0, MAX_COINS_PER_LEVEL));
+    master.coins.add(level * engine::service<engine::Random>().int_range(0, MAX_COINS_PER_LEVEL));
 }
 
 void Enemy::add_coin_stack() {

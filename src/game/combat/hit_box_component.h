@@ -28,9 +28,9 @@ public:
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
     // After each hit it deals: the damage, the hurt box's owner and whether it was critical.
-    engine::Signal<double, engine::Node*, bool> handled_hit;
+    engine::Signal<HitBoxComponent, double, engine::Node*, bool> handled_hit;
     // After each critical hit it deals.
-    engine::Signal<> criticaled;
+    engine::Signal<HitBoxComponent> criticaled;
 
     // When attached, hits use the manager's output record at the moment of the hit, so a recomputation (or a
     // manager attached after entering the scene) counts from the next hit on.

@@ -20,7 +20,7 @@ public:
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
     // The damage rounded to the nearest integer, and the crit flag.
-    engine::Signal<double, bool> hited;
+    engine::Signal<HurtBoxComponent, double, bool> hited;
 
     bool is_player_hitbox() const { return is_player_hitbox_; }
     // Resets the layer at once.

@@ -27,8 +27,8 @@ public:
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
-    engine::Signal<> target_enter_range;
-    engine::Signal<> target_exited_range;
+    engine::Signal<TargetRangeComponent> target_enter_range;
+    engine::Signal<TargetRangeComponent> target_exited_range;
 
     engine::Node* get_target() const { return target_.get(); }
     void set_target(engine::Node* target) { target_ = target; }

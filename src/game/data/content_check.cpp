@@ -35,8 +35,9 @@ std::string at(std::string_view file, const Row& row) {
     return std::string(file) + " id " + std::to_string(row.id);
 }
 
+// Appended rather than "[" + …: GCC 12 at -O2 warns falsely (-Wrestrict) about a literal before a temporary.
 std::string range_text(std::int64_t low, std::int64_t high) {
-    return "[" + std::to_string(low) + ", " + std::to_string(high) + "]";
+    return std::string("[").append(std::to_string(low)).append(", ").append(std::to_string(high)).append("]");
 }
 
 class Checker {

@@ -106,7 +106,7 @@ int read_args([[maybe_unused]] const std::vector<Variant>& args, [[maybe_unused]
 }
 
 template <class... Args>
-bool raise_plain(std::string_view name, engine::Signal<Args...>& signal, const std::vector<Variant>& args) {
+bool raise_plain(std::string_view name, engine::OpenSignal<Args...>& signal, const std::vector<Variant>& args) {
     if constexpr (!(Plain<Args> && ...)) {
         engine::log_warn("信号 {} 带有记录、节点或回调，不能按名字发出", name);
         return false;
@@ -136,7 +136,8 @@ bool raise(EventBus& bus, std::string_view name, const std::vector<Variant>& arg
 }
 
 // The popup's callbacks cannot come from a script, so only the plain leading arguments are taken.
-bool raise_show_popup(EventBus& bus, std::string_view name, const std::vector<Variant>& args) {
+template <>
+bool raise<&EventBus::show_popup>(EventBus& bus, std::string_view name, const std::vector<Variant>& args) {
     if (args.size() < 2 || args.size() > 3) {
         engine::log_warn("信号 {} 需要 2 或 3 个参数，收到 {} 个", name, args.size());
         return false;
@@ -155,92 +156,9 @@ struct Entry {
     Raiser raise;
 };
 
-#define ASCEND_BUS_ENTRY(signal) \
-    Entry { #signal, &raise < &EventBus::signal> }
-
-constexpr std::array<Entry, 71> ENTRIES{
-    ASCEND_BUS_ENTRY(save),
-    ASCEND_BUS_ENTRY(load_save),
-    ASCEND_BUS_ENTRY(change_scene),
-    ASCEND_BUS_ENTRY(update_ui),
-    ASCEND_BUS_ENTRY(coins_changed),
-    Entry{"show_popup", &raise_show_popup},
-    ASCEND_BUS_ENTRY(show_color),
-    ASCEND_BUS_ENTRY(hide_color),
-    ASCEND_BUS_ENTRY(new_tips),
-    ASCEND_BUS_ENTRY(show_animation),
-    ASCEND_BUS_ENTRY(show_damage_number),
-    ASCEND_BUS_ENTRY(show_select_skills_panel),
-    ASCEND_BUS_ENTRY(selected_skills_on_panel),
-    ASCEND_BUS_ENTRY(build_and_show_friend_info_panel),
-    ASCEND_BUS_ENTRY(show_every_day_quest_red_point),
-    ASCEND_BUS_ENTRY(set_should_show_reward_day_reward),
-    ASCEND_BUS_ENTRY(unlock_new_function),
-    ASCEND_BUS_ENTRY(dialogue_ok),
-    ASCEND_BUS_ENTRY(update_inventory),
-    ASCEND_BUS_ENTRY(change_item_tooltip_state),
-    ASCEND_BUS_ENTRY(change_tooltip_display_state),
-    ASCEND_BUS_ENTRY(player_data_change),
-    ASCEND_BUS_ENTRY(player_level_up),
-    ASCEND_BUS_ENTRY(player_offline_level_up),
-    ASCEND_BUS_ENTRY(get_talent_point),
-    ASCEND_BUS_ENTRY(player_criticaled),
-    ASCEND_BUS_ENTRY(player_hited),
-    ASCEND_BUS_ENTRY(player_dead),
-    ASCEND_BUS_ENTRY(player_relife),
-    ASCEND_BUS_ENTRY(player_get_healing_potion),
-    ASCEND_BUS_ENTRY(use_hp_potion),
-    ASCEND_BUS_ENTRY(use_mp_potion),
-    ASCEND_BUS_ENTRY(player_changed_display),
-    ASCEND_BUS_ENTRY(move_camera_to),
-    ASCEND_BUS_ENTRY(unlocked_ability),
-    ASCEND_BUS_ENTRY(player_ability_change),
-    ASCEND_BUS_ENTRY(player_ability_activate),
-    ASCEND_BUS_ENTRY(player_set_a_ability),
-    ASCEND_BUS_ENTRY(sub_ability_changed),
-    ASCEND_BUS_ENTRY(enemy_die),
-    ASCEND_BUS_ENTRY(get_money),
-    ASCEND_BUS_ENTRY(spawn_a_enemy),
-    ASCEND_BUS_ENTRY(first_enemy_show),
-    ASCEND_BUS_ENTRY(kill_alll_enenmy),
-    ASCEND_BUS_ENTRY(completed_level),
-    ASCEND_BUS_ENTRY(rework_level_enemy_count),
-    ASCEND_BUS_ENTRY(boss_appear),
-    ASCEND_BUS_ENTRY(boss_dead),
-    ASCEND_BUS_ENTRY(start_climb_tower),
-    ASCEND_BUS_ENTRY(go_to_next_tower_level),
-    ASCEND_BUS_ENTRY(exit_tower),
-    ASCEND_BUS_ENTRY(enter_dungeon),
-    ASCEND_BUS_ENTRY(enter_dungeon_and_success),
-    ASCEND_BUS_ENTRY(exit_dungeon),
-    ASCEND_BUS_ENTRY(flyed),
-    ASCEND_BUS_ENTRY(add_item),
-    ASCEND_BUS_ENTRY(remove_item),
-    ASCEND_BUS_ENTRY(move_item),
-    ASCEND_BUS_ENTRY(save_inventory),
-    ASCEND_BUS_ENTRY(new_drop_item),
-    ASCEND_BUS_ENTRY(equipment_up),
-    ASCEND_BUS_ENTRY(equipment_down),
-    ASCEND_BUS_ENTRY(equipment_up_ok),
-    ASCEND_BUS_ENTRY(equipment_down_ok),
-    ASCEND_BUS_ENTRY(player_getd_gold_equipment),
-    ASCEND_BUS_ENTRY(enhance_a_equipment),
-    ASCEND_BUS_ENTRY(recycle_equipment),
-    ASCEND_BUS_ENTRY(get_friend),
-    ASCEND_BUS_ENTRY(changed_friends),
-    ASCEND_BUS_ENTRY(kill_all_friend),
-    ASCEND_BUS_ENTRY(gacha_pull_1),
-};
-
+#define ASCEND_BUS_ENTRY(name, ...) Entry{#name, &raise<&EventBus::name>},
+constexpr std::array ENTRIES{ASCEND_EVENT_BUS_SIGNALS(ASCEND_BUS_ENTRY)};
 #undef ASCEND_BUS_ENTRY
-
-// The table names each member itself, so matching the public list keeps the two from drifting apart.
-constexpr bool entries_match_names() {
-    for (std::size_t i = 0; i < ENTRIES.size(); ++i)
-        if (ENTRIES[i].name != EventBus::SIGNAL_NAMES[i]) return false;
-    return true;
-}
-static_assert(entries_match_names(), "ENTRIES and EventBus::SIGNAL_NAMES list the signals in different orders");
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "game/global/field_table.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/log.h"
 #include "game/global/tessel_saver.h"
 
@@ -13,14 +16,37 @@ bool assignable(engine::VariantKind field, const engine::Variant& value) {
     return value.kind() == field;
 }
 
-// What a field takes from the store: any number for a number (a store may hold 3.0 for 3).
-bool loadable(engine::VariantKind field, const engine::Variant& value) {
+}  // namespace
+
+std::function<engine::MapPtr(engine::MapPtr)> clamp_counts(std::int64_t low, std::int64_t high) {
+    return [low, high](engine::MapPtr counts) {
+        for (auto& [key, count] : *counts)
+            if (count.kind() == engine::VariantKind::INT) count = std::clamp(count.to_int(), low, high);
+        return counts;
+    };
+}
+
+std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+bool FieldTable::loadable(engine::VariantKind field, const engine::Variant& value) {
     using K = engine::VariantKind;
     if (field == K::INT || field == K::REAL) return value.is_number();
     return value.kind() == field;
 }
 
-}  // namespace
+std::function<bool(const engine::MapPtr&)> counts_between(std::int64_t low, std::int64_t high) {
+    return [low, high](const engine::MapPtr& counts) {
+        for (const auto& [key, count] : *counts) {
+            if (count.kind() != engine::VariantKind::INT) return false;
+            if (count.to_int() < low || count.to_int() > high) return false;
+        }
+        return true;
+    };
+}
 
 FieldTable::FieldTable(std::string owner, TesselSaver& saver) : owner_(std::move(owner)), saver_(saver) {}
 
@@ -32,7 +58,8 @@ void FieldTable::add(FieldBase& field) {
     for (const FieldBase* other : fields_)
         if (other->name() == field.name()) engine::log_error("{} 的字段 {} 声明了两次", owner_, field.name());
     if (!field.key().empty()) {
-        if (saver_.declare_key(std::string(field.key())))
+        if (saver_.declare_key(std::string(field.key()),
+                               [&field](const engine::Variant& stored) { return field.storable(stored); }))
             declared_.emplace_back(field.key());
         else
             engine::log_error("{} 的字段 {} 的存档键 {} 已有别的字段使用", owner_, field.name(), field.key());

@@ -5,7 +5,9 @@
 // register with the owner's table, which must be declared before them.
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +40,19 @@ private:
     std::function<T()> make_;
 };
 
+// A range for FieldDecl::valid, both ends included.
+template <class T>
+std::function<bool(const T&)> between(T low, T high) {
+    return [low, high](const T& v) { return v >= low && v <= high; };
+}
+
+// Every entry of a map of counts is a whole number in [low, high].
+std::function<bool(const engine::MapPtr&)> counts_between(std::int64_t low, std::int64_t high);
+// A rule for FieldDecl::rule: every count of the map held in [low, high] (sums saturate instead of wrapping).
+std::function<engine::MapPtr(engine::MapPtr)> clamp_counts(std::int64_t low, std::int64_t high);
+// a + b held within the integers (a gain near the top never wraps to a debt).
+std::int64_t saturating_add(std::int64_t a, std::int64_t b);
+
 template <class T>
 struct FieldDecl {
     std::string_view name = {};  // the by-name setter's name
@@ -45,8 +60,10 @@ struct FieldDecl {
     Make<T> start = T{};
     std::optional<Make<T>> on_ascension = {};  // the value the ascension reset assigns; none: the ascension keeps it
     bool restored = true;                 // the regular load assigns the stored value
-    // Applied to every assigned value before it is kept (ranges, floors); loads go through it too.
+    // Applied to every assigned value before it is kept (floors); loads go through it too.
     std::function<T(T)> rule = {};
+    // The values a slot may hold (a range no play can leave); a stored value outside it makes the slot damaged.
+    std::function<bool(const T&)> valid = {};
     // Runs after each assignment has been kept and written (signals, logs).
     std::function<void()> after_set = {};
 };
@@ -61,6 +78,7 @@ public:
     virtual bool restored() const = 0;
     virtual bool cleared_by_ascension() const = 0;
     virtual engine::Variant value() const = 0;
+    virtual bool storable(const engine::Variant& stored) const = 0;
     // Assigns a value of the field's kind (checked by the caller); false when it does not convert (a record of
     // another type, a null list or map).
     virtual bool assign(const engine::Variant& value) = 0;
@@ -97,6 +115,9 @@ public:
     // Every field the ascension clears gets its ascension value (written when saved).
     void apply_ascension();
 
+    // What a field takes from the store: any number for a number (a store may hold 3.0 for 3).
+    static bool loadable(engine::VariantKind field, const engine::Variant& value);
+
     // Used by the fields.
     void add(FieldBase& field);
     void write(std::string_view key, engine::Variant value) const;
@@ -130,6 +151,26 @@ public:
     Field(FieldTable& table, FieldDecl<T> decl) : table_(table), decl_(std::move(decl)), value_(decl_.start()) {
         table_.add(*this);
     }
+
+    // Whether a stored value may be loaded: the field's kind (any number for a number) and its range.
+    bool storable(const engine::Variant& stored) const override {
+        if (!FieldTable::loadable(Traits::kind, stored)) return false;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            // A real stands for a whole number only when it is one the integers hold.
+            if (stored.kind() == engine::VariantKind::REAL) {
+                const double d = stored.to_real();
+                if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) >= 9.2e18) return false;
+            }
+        }
+        const T value = Traits::from(stored);
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(value)) return false;
+        }
+        if constexpr (!std::is_same_v<View, const T&>) {
+            if (!value) return false;
+        }
+        return !decl_.valid || decl_.valid(value);
+    }
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
 
@@ -139,6 +180,12 @@ public:
         value_ = keep(std::move(value));
         if (!decl_.key.empty()) table_.write(decl_.key, Traits::to(value_));
         if (decl_.after_set) decl_.after_set();
+    }
+    // Adds to a whole number without wrapping; the rule then holds it in its range.
+    void add(T delta)
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+    {
+        set(saturating_add(value_, delta));
     }
     // Changes a list, map or record in place, then writes it as an assignment does.
     template <class F>

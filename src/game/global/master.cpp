@@ -95,7 +95,13 @@ engine::MapPtr Master::functions_at_start() {
 engine::MapPtr Master::empty_map() { return engine::make_map(); }
 engine::ListPtr Master::empty_list() { return engine::make_list(); }
 TimeResourcePtr Master::time_at_start() { return std::make_shared<TimeResource>(); }
-std::int64_t Master::not_below_zero(std::int64_t v) { return std::max<std::int64_t>(v, 0); }
+std::int64_t Master::currency(std::int64_t v) { return std::clamp<std::int64_t>(v, 0, MAX_CURRENCY); }
+bool Master::valid_time(const TimeResourcePtr& t) {
+    // Before 2100 and never before 1970: the clock of a machine that ran the game.
+    constexpr std::int64_t YEAR_2100 = 4'102'444'800;
+    return t->unix_seconds >= 0 && t->unix_seconds < YEAR_2100 && t->date >= 0 && t->second_of_day >= 0 &&
+           t->second_of_day < 86'400;
+}
 
 std::string Master::sound(std::string_view key) {
     if (key == "Myster") return "Assets/Sounds/Sfx/Mystery.ogg";
@@ -199,14 +205,14 @@ void Master::connect_handlers() {
     bus_.save.connect(*this, [this] { on_save(); });
     bus_.load_save.connect(*this, [this] { on_load_save(); });
     bus_.get_money.connect(*this, [this](const std::string& key, std::int64_t value) {
-        moneys.modify([&](engine::Map& m) { m[key] = count_of(m, key) + value; });
+        moneys.modify([&](engine::Map& m) { m[key] = saturating_add(count_of(m, key), value); });
     });
     bus_.player_get_healing_potion.connect(*this, [this](const std::string& key, std::int64_t num) {
         const std::string item = key == "hp" ? "hp_potion" : key == "mp" ? "mp_potion" : "";
         if (item.empty()) return;
         const std::int64_t have = count_of(*player_healing_items(), item);
         if (have >= MAX_POTIONS) return;
-        player_healing_items.modify([&](engine::Map& m) { m[item] = have + num; });
+        player_healing_items.modify([&](engine::Map& m) { m[item] = saturating_add(have, num); });
     });
     bus_.start_climb_tower.connect(*this, [this] {
         current_location.set(Const::LOCATIONS::TOWER);
@@ -345,7 +351,7 @@ void Master::get_offline_reward() {
     const std::int64_t r = random_.int_range(0, 5);
     const std::int64_t c =
         std::min<std::int64_t>(static_cast<std::int64_t>(std::floor(static_cast<double>(L * r) * 0.1)) * d, 10000);
-    coins.set(coins() + c);
+    coins.add(c);
     // Whole levels first (each gain raises at most one), within the cap; what is left stays as experience.
     while (player_data && player_data->level() < level_cap(fly_count())) {
         const double need = player_data->next_level_xp() - player_data->now_xp();
@@ -406,9 +412,10 @@ void Master::get_reward(const std::string& key, std::int64_t value) {
     for (const auto& [name, money] : TOWER_KEYS) {
         if (key != name) continue;
         if (!money) {
-            coins.set(coins() + value);
+            coins.add(value);
         } else {
-            moneys.modify([&](engine::Map& m) { m[std::string(money)] = count_of(m, std::string(money)) + value; });
+            moneys.modify(
+                [&](engine::Map& m) { m[std::string(money)] = saturating_add(count_of(m, std::string(money)), value); });
         }
         return;
     }

@@ -61,17 +61,32 @@ class Master : public engine::Object {
     static engine::MapPtr empty_map();
     static engine::ListPtr empty_list();
     static TimeResourcePtr time_at_start();
-    static std::int64_t not_below_zero(std::int64_t v);
+    static std::int64_t currency(std::int64_t v);
+    static bool valid_time(const TimeResourcePtr& t);
+
+public:
+    // Far beyond what any play reaches; a stored value past them was not written by the game.
+    static constexpr std::int64_t MAX_CURRENCY = 1'000'000'000'000'000;
+    static constexpr std::int64_t MAX_LEVEL = 1'000'000;
+    static constexpr std::int64_t MAX_COUNT = 1'000'000'000;
+
+private:
 
 public:
     // --- progress fields, each declared once (field_table.h): set() and modify() write the key.
     // Saved and restored by the regular load, in this order.
-    Field<std::int64_t> fly_count{fields_, {.name = "fly_count", .key = "fly_count", .start = 0}};
+    Field<std::int64_t> fly_count{
+        fields_, {.name = "fly_count", .key = "fly_count", .start = 0, .valid = between<std::int64_t>(0, MAX_LEVEL)}};
     Field<engine::ListPtr> unlocked_skills{  // ability ids
         fields_,
         {.name = "unlocked_skills", .key = "unlocked_skills", .start = empty_list, .on_ascension = empty_list}};
     Field<std::int64_t> current_level{
-        fields_, {.name = "current_level", .key = "current_level", .start = 1, .on_ascension = 0}};
+        fields_,
+        {.name = "current_level",
+         .key = "current_level",
+         .start = 1,
+         .on_ascension = 0,
+         .valid = between<std::int64_t>(0, MAX_LEVEL)}};
     Field<std::string> player_name{fields_,
                                    {.name = "player_name",
                                     .key = "player_name",
@@ -82,41 +97,77 @@ public:
                                .key = "coins",
                                .start = 1000,
                                .on_ascension = 0,
-                               .rule = not_below_zero,
+                               .rule = currency,
+                               .valid = between<std::int64_t>(0, MAX_CURRENCY),
                                .after_set = [this] { on_coins_set(); }}};
     Field<engine::MapPtr> moneys{  // "white", "blue", "purple", "yellow" -> count
         fields_,
-        {.name = "moneys", .key = "moneys", .start = moneys_at_start, .on_ascension = moneys_at_start}};
+        {.name = "moneys",
+         .key = "moneys",
+         .start = moneys_at_start,
+         .on_ascension = moneys_at_start,
+         .rule = clamp_counts(0, MAX_CURRENCY),
+         .valid = counts_between(0, MAX_CURRENCY)}};
     Field<std::int64_t> next_reward_player_level{
         fields_,
-        {.name = "next_reward_player_level", .key = "next_reward_player_level", .start = 1, .on_ascension = 1}};
+        {.name = "next_reward_player_level",
+         .key = "next_reward_player_level",
+         .start = 1,
+         .on_ascension = 1,
+         .valid = between<std::int64_t>(1, MAX_LEVEL)}};
     Field<TimeResourcePtr> last_checkin_time{
-        fields_, {.name = "last_checkin_time", .key = "last_checkin_time", .start = time_at_start}};
+        fields_,
+        {.name = "last_checkin_time", .key = "last_checkin_time", .start = time_at_start, .valid = valid_time}};
     Field<TimeResourcePtr> last_leave_time{
-        fields_, {.name = "last_leave_time", .key = "last_leave_time", .start = time_at_start}};
+        fields_, {.name = "last_leave_time", .key = "last_leave_time", .start = time_at_start, .valid = valid_time}};
     Field<engine::MapPtr> player_healing_items{  // "hp_potion", "mp_potion" -> count
         fields_,
         {.name = "player_healing_items",
          .key = "player_healing_items",
          .start = potions_at_start,
-         .on_ascension = potions_at_start}};
+         .on_ascension = potions_at_start,
+         .rule = clamp_counts(0, MAX_COUNT),
+         .valid = counts_between(0, MAX_COUNT)}};
     Field<engine::MapPtr> unlocked_functions{  // function name -> unlocked
         fields_,
         {.name = "unlocked_functions",
          .key = "unlocked_functions",
          .start = functions_at_start,
          .on_ascension = empty_map}};
-    Field<std::int64_t> gacha_money{fields_, {.name = "gacha_money", .key = "gacha_money", .start = 0}};
+    Field<std::int64_t> gacha_money{fields_,
+                                    {.name = "gacha_money",
+                                     .key = "gacha_money",
+                                     .start = 0,
+                                     .rule = currency,
+                                     .valid = between<std::int64_t>(0, MAX_CURRENCY)}};
     Field<std::int64_t> gacha_money_part{fields_,
-                                         {.name = "gacha_money_part", .key = "gacha_money_part", .start = 0}};
+                                         {.name = "gacha_money_part",
+                                          .key = "gacha_money_part",
+                                          .start = 0,
+                                          .rule = currency,
+                                          .valid = between<std::int64_t>(0, MAX_CURRENCY)}};
     Field<bool> buyed_prime_access_today{
         fields_, {.name = "buyed_prime_access_today", .key = "buyed_prime_access_today", .start = false}};
     Field<std::int64_t> today_watch_ad_count{
-        fields_, {.name = "today_watch_ad_count", .key = "today_watch_ad_count", .start = 0}};
+        fields_,
+        {.name = "today_watch_ad_count",
+         .key = "today_watch_ad_count",
+         .start = 0,
+         .valid = between<std::int64_t>(0, MAX_COUNT)}};
     Field<engine::MapPtr> xp_book_inventory{  // 19..22 -> count
-        fields_, {.name = "xp_book_inventory", .key = "master_xp_book_inventory", .start = xp_books_at_start}};
+        fields_,
+        {.name = "xp_book_inventory",
+         .key = "master_xp_book_inventory",
+         .start = xp_books_at_start,
+         .rule = clamp_counts(0, MAX_CURRENCY),
+         .valid = counts_between(0, MAX_CURRENCY)}};
     Field<engine::MapPtr> pole_inventory{  // 14..18 -> count
-        fields_, {.name = "pole_inventory", .key = "master_pole_inventory", .start = weapon_books_at_start}};
+        fields_,
+        {.name = "pole_inventory",
+         .key = "master_pole_inventory",
+         .start = weapon_books_at_start,
+         .rule = clamp_counts(0, MAX_CURRENCY),
+         .valid = counts_between(0, MAX_CURRENCY)}};
     Field<engine::MapPtr> memorys{  // companion id -> Memory
         fields_, {.name = "memorys", .key = "master_memorys", .start = empty_map}};
     // Saved, but not taken back by the regular load: the ascension flag has its own step, the score is

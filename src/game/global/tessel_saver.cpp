@@ -93,7 +93,15 @@ bool TesselSaver::save(const std::string& slot) {
     return true;
 }
 
-bool TesselSaver::declare_key(const std::string& key) { return declared_.insert(key).second; }
+bool TesselSaver::declare_key(const std::string& key, ValueCheck check) {
+    return declared_.emplace(key, std::move(check)).second;
+}
+
+std::set<std::string> TesselSaver::declared_keys() const {
+    std::set<std::string> keys;
+    for (const auto& [key, check] : declared_) keys.insert(key);
+    return keys;
+}
 
 void TesselSaver::withdraw_key(const std::string& key) { declared_.erase(key); }
 
@@ -110,6 +118,12 @@ LoadResult TesselSaver::read_values(const std::string& slot, engine::Map* out) c
         engine::Variant value = engine::from_json_text(text, types_, &error);
         if (!error.empty()) {
             engine::log_warn("存档已损坏 {}: 键 {} 无法读取 ({})", name, key, error);
+            return LoadResult::DAMAGED;
+        }
+        // A value no play can reach was written by hand or by a fault: never taken on trust, never "fixed".
+        if (const auto declared = declared_.find(key);
+            declared != declared_.end() && declared->second && !declared->second(value)) {
+            engine::log_warn("存档已损坏 {}: 键 {} 的值 {} 不在允许的范围内", name, key, value.describe());
             return LoadResult::DAMAGED;
         }
         out->set(key, std::move(value));

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -26,7 +27,7 @@ public:
 
     // Emitted once per successful save, from flush_signals(), never inside save() itself:
     // a caller may call save() and only then start waiting for this.
-    engine::Signal<> save_ok;
+    engine::Signal<TesselSaver> save_ok;
 
     // The value object itself is kept, not a copy.
     void set_data(const std::string& key, engine::Variant value);
@@ -35,11 +36,13 @@ public:
     engine::Variant get_data(const std::string& key, const std::string& slot = {}) const;
     bool has_key(const std::string& key) const;
 
-    // Every save key has one owner: field tables declare theirs at construction. False when another field
-    // already holds `key`; withdraw_key() gives it back when the table goes.
-    bool declare_key(const std::string& key);
+    // Every save key has one owner: field tables declare theirs at construction, with the test a stored value
+    // must pass (its kind and range); a slot holding a value that fails it is damaged, as an unreadable one is.
+    // False when another field already holds `key`; withdraw_key() gives it back when the table goes.
+    using ValueCheck = std::function<bool(const engine::Variant&)>;
+    bool declare_key(const std::string& key, ValueCheck check = {});
     void withdraw_key(const std::string& key);
-    const std::set<std::string>& declared_keys() const { return declared_; }
+    std::set<std::string> declared_keys() const;
 
     // Writes the whole active set in one transaction. False (logged, no save_ok) when the write fails,
     // when the slot is damaged (also when its values do not decode), or when a value could not be read
@@ -74,7 +77,7 @@ private:
     std::filesystem::path root_;
     const engine::RecordTypes& types_;
     engine::Map active_;  // text keys, in the order first set
-    std::set<std::string> declared_;
+    std::map<std::string, ValueCheck> declared_;
     // Slots whose saved values this saver loaded or wrote: they need no decoding check before a save.
     std::set<std::string> verified_;
     // The periodic save writes the same file every few seconds: while nobody else touched it since this saver

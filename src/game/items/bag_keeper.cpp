@@ -68,7 +68,7 @@ std::size_t BagKeeper::auto_recycle() {
         const auto quality = static_cast<Const::EQUIPMENT_QUALITY>(target.to_int(-1));
         for (const InventoryItemPtr& item : items) {
             if (item->quality != quality || std::find(marked.begin(), marked.end(), item) != marked.end()) continue;
-            master.coins.set(master.coins() + item->price);
+            master.coins.add(item->price);
             marked.push_back(item);
         }
     }

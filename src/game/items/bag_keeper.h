@@ -34,7 +34,7 @@ public:
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
     // The page redraws on this: after every add, swap, load and recycling.
-    engine::Signal<> changed;
+    engine::Signal<BagKeeper> changed;
 
     const InventoryPtr& get_inventory() const { return inventory_; }
     // Also makes Master.player_inventory refer to it.

@@ -19,7 +19,7 @@ public:
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
     // A slot now shows another item or none.
-    engine::Signal<Const::EQUIPMENT_TYPE> changed;
+    engine::Signal<EquipmentSlots, Const::EQUIPMENT_TYPE> changed;
 
     // What the slot of `type` shows; nullptr when empty or for a number outside the enumeration.
     InventoryItemPtr get_item(Const::EQUIPMENT_TYPE type) const;

@@ -33,7 +33,13 @@ public:
     std::string error;  // empty on success
     std::string score_id;  // save_score
     std::vector<LeaderboardEntry> scores;  // get_top_scores, best first
-    engine::Signal<> completed;
+    engine::Signal<LeaderboardRequest> completed;
+
+    // A backend calls this once the answer is filled in.
+    void complete() {
+        done = true;
+        completed.emit();
+    }
 };
 using LeaderboardRequestPtr = std::shared_ptr<LeaderboardRequest>;
 

@@ -57,10 +57,7 @@ bool LocalLeaderboard::open() {
 }
 
 void LocalLeaderboard::finish(const LeaderboardRequestPtr& request) {
-    auto complete = [request] {
-        request->done = true;
-        request->completed.emit();
-    };
+    auto complete = [request] { request->complete(); };
     if (defer_) {
         defer_(complete);
     } else {

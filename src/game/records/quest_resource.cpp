@@ -11,7 +11,7 @@ namespace {
 
 // Connects one counting handler; false when this quest already counts the signal.
 template <class... Args>
-bool count_on(engine::Signal<Args...>& signal, QuestResource& quest) {
+bool count_on(engine::Sink<Args...>& signal, QuestResource& quest) {
     if (signal.is_connected(quest)) return false;
     signal.connect(quest, [&quest](Args...) { quest.get_progres(); });
     return true;

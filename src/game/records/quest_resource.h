@@ -21,8 +21,8 @@ public:
 
     // Every assignment of current_value raises value_changed, then can_completed when the count is at
     // least need_value (again on every further count).
-    engine::Signal<> value_changed;
-    engine::Signal<> can_completed;
+    engine::Signal<QuestResource> value_changed;
+    engine::Signal<QuestResource> can_completed;
 
     std::int64_t id = 0;  // 0: no quest
     std::string name;

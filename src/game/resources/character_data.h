@@ -26,7 +26,7 @@ public:
     static const engine::ClassInfo& static_class_info();
 
     // Raised by every assignment of 0 or less to hp, also when hp already is 0; listeners ignore repeats.
-    engine::Signal<> hp_is_zero;
+    engine::Signal<CharacterData> hp_is_zero;
 
     // --- levels
     // One level more; the map "等级", "最大血量", ... -> [first, second], second being the value now and first

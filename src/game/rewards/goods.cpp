@@ -35,7 +35,7 @@ void Goods::try_to_buy() {
                 return;
             }
             show_buy_popup([&master, price, grant] {
-                master.coins.set(master.coins() + price);
+                master.coins.add(price);
                 grant();
             });
             return;
@@ -45,7 +45,7 @@ void Goods::try_to_buy() {
                 return;
             }
             show_buy_popup([&master, price, grant] {
-                master.gacha_money_part.set(master.gacha_money_part() + price);
+                master.gacha_money_part.add(price);
                 grant();
             });
             return;

@@ -21,7 +21,7 @@ public:
     static constexpr std::int64_t MAX_AD_WATCH_COUNT = 999999999;
 
     // After a confirmed purchase, before update_ui.
-    engine::Signal<> buyed;
+    engine::Signal<Goods> buyed;
 
     std::string name;
     RewardPtr reward = std::make_shared<Reward>();

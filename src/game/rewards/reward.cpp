@@ -62,14 +62,14 @@ const TypeInfo* info_of(Reward::REWARD_TYPE type) {
 void add_to_count(Field<engine::MapPtr>& counts, Reward::REWARD_TYPE type, std::int64_t value) {
     counts.modify([&](engine::Map& m) {
         engine::Variant& slot = m[static_cast<std::int64_t>(type)];
-        slot = slot.to_int() + value;
+        slot = saturating_add(slot.to_int(), value);
     });
 }
 
 void add_to_money(Field<engine::MapPtr>& moneys, const char* key, std::int64_t value) {
     moneys.modify([&](engine::Map& m) {
         engine::Variant& slot = m[std::string(key)];
-        slot = slot.to_int() + value;
+        slot = saturating_add(slot.to_int(), value);
     });
 }
 
@@ -119,7 +119,7 @@ void Reward::apply_effect() const {
         case REWARD_TYPE::AD:
             break;
         case REWARD_TYPE::COINS:
-            master.coins.set(master.coins() + v);
+            master.coins.add(v);
             break;
         case REWARD_TYPE::XP:
             master.give_player_xp(static_cast<double>(v), false);
@@ -149,10 +149,10 @@ void Reward::apply_effect() const {
             bus.get_friend.emit(v);
             break;
         case REWARD_TYPE::GACHA_MONEY:
-            master.gacha_money.set(master.gacha_money() + v);
+            master.gacha_money.add(v);
             break;
         case REWARD_TYPE::GACHA_MONEY_PART:
-            master.gacha_money_part.set(master.gacha_money_part() + v);
+            master.gacha_money_part.add(v);
             break;
         case REWARD_TYPE::MEMORY:
             add_memory(master.memorys, v);

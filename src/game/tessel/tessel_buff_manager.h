@@ -28,7 +28,7 @@ public:
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
     // Emitted once by every add, remove and computation, before it returns; holders re-read output_data here.
-    engine::Signal<> compute_ok;
+    engine::Signal<TesselBuffManager> compute_ok;
 
     // The base record; callers edit it or replace it wholesale, then compute. A null record is refused.
     const CharacterDataPtr& compute_data() const { return compute_data_; }

@@ -2,6 +2,7 @@
 // bytes, table rows become pictures under the paths the game forms from them, and a rerun touches only what it
 // made itself.
 #include <gtest/gtest.h>
+#include <spdlog/fmt/fmt.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -19,7 +20,7 @@ namespace {
 const std::filesystem::path SOURCE = ASCEND_SOURCE_DIR;
 const std::filesystem::path TABLES = SOURCE / "tests/engine/assets/fixtures/tables";
 
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const std::filesystem::path& p) { return fmt::format("'{}'", p.string()); }
 
 struct GeneratorRun {
     int status = -1;

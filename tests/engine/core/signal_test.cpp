@@ -1,33 +1,80 @@
 #include "engine/core/signal.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/fmt/fmt.h>
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using engine::Object;
-using engine::Signal;
+using engine::OpenSignal;
+
+namespace {
+
+class Owner : public Object {
+public:
+    void change(int v) { changed.emit(v); }
+    engine::Signal<Owner, int> changed;
+
+    template <class S>
+    static constexpr bool can_raise() {
+        return requires(S& s) { s.emit(1); };
+    }
+};
+
+// Friendship is not inherited: a derived class asks its base to raise.
+class Derived : public Owner {
+public:
+    template <class S>
+    static constexpr bool can_raise() {
+        return requires(S& s) { s.emit(1); };
+    }
+};
+
+// Checked from namespace scope, which owns nothing.
+template <class S>
+concept RaisableByAnyone = requires(S& s) {
+    s.emit(1);
+};
+template <class S>
+concept RaisableThroughTheSink = requires(S& s) {
+    s.raise(1);
+};
+
+static_assert(Owner::can_raise<engine::Signal<Owner, int>>());
+static_assert(!Derived::can_raise<engine::Signal<Owner, int>>());
+static_assert(!RaisableByAnyone<engine::Signal<Owner, int>>);
+static_assert(!RaisableThroughTheSink<engine::Signal<Owner, int>>);
+static_assert(!RaisableByAnyone<engine::Sink<int>>);
+static_assert(!RaisableThroughTheSink<engine::Sink<int>>);
+static_assert(RaisableByAnyone<OpenSignal<int>>);
+// Listeners need only the listening face; waits and helpers take a Sink&.
+static_assert(std::is_convertible_v<engine::Signal<Owner, int>&, engine::Sink<int>&>);
+static_assert(std::is_convertible_v<OpenSignal<int>&, engine::Sink<int>&>);
+
+}  // namespace
 
 TEST(Signal, HandlersRunAtOnceInConnectionOrder) {
-    Signal<int, std::string> s;
+    OpenSignal<int, std::string> s;
     Object a, b, c;
     std::vector<std::string> calls;
-    s.connect(b, [&](int v, const std::string& t) { calls.push_back("b" + std::to_string(v) + t); });
-    s.connect(a, [&](int v, const std::string& t) { calls.push_back("a" + std::to_string(v) + t); });
-    s.connect(c, [&](int v, const std::string& t) { calls.push_back("c" + std::to_string(v) + t); });
+    s.connect(b, [&](int v, const std::string& t) { calls.push_back(fmt::format("b{}{}", v, t)); });
+    s.connect(a, [&](int v, const std::string& t) { calls.push_back(fmt::format("a{}{}", v, t)); });
+    s.connect(c, [&](int v, const std::string& t) { calls.push_back(fmt::format("c{}{}", v, t)); });
     s.emit(7, "x");
     EXPECT_EQ(calls, (std::vector<std::string>{"b7x", "a7x", "c7x"}));
 }
 
 TEST(Signal, NoHandlerDoesNothing) {
-    Signal<> s;
+    OpenSignal<> s;
     s.emit();
     EXPECT_EQ(s.connection_count(), 0u);
 }
 
 TEST(Signal, HandlerOfDestroyedOwnerIsNeverCalled) {
-    Signal<> s;
+    OpenSignal<> s;
     int calls = 0;
     auto owner = std::make_unique<Object>();
     s.connect(*owner, [&] { ++calls; });
@@ -39,7 +86,7 @@ TEST(Signal, HandlerOfDestroyedOwnerIsNeverCalled) {
 }
 
 TEST(Signal, OwnerDestroyedDuringEmissionIsSkipped) {
-    Signal<> s;
+    OpenSignal<> s;
     auto victim = std::make_unique<Object>();
     Object killer;
     int victim_calls = 0;
@@ -51,7 +98,7 @@ TEST(Signal, OwnerDestroyedDuringEmissionIsSkipped) {
 
 TEST(Signal, HolderDestroyedByItsOwnHandlerEndsTheEmission) {
     struct Holder {
-        engine::Signal<int> fired;
+        OpenSignal<int> fired;
     };
     Object o;
     auto holder = std::make_unique<Holder>();
@@ -67,7 +114,7 @@ TEST(Signal, HolderDestroyedByItsOwnHandlerEndsTheEmission) {
 }
 
 TEST(Signal, ConnectDuringEmissionTakesEffectNextTime) {
-    Signal<> s;
+    OpenSignal<> s;
     Object a, b;
     int late_calls = 0;
     s.connect(a, [&] { s.connect(b, [&] { ++late_calls; }); });
@@ -79,7 +126,7 @@ TEST(Signal, ConnectDuringEmissionTakesEffectNextTime) {
 }
 
 TEST(Signal, DisconnectDuringEmissionTakesEffectNextTime) {
-    Signal<> s;
+    OpenSignal<> s;
     Object a, b;
     int b_calls = 0;
     s.connect(a, [&] { s.disconnect(b); });
@@ -92,7 +139,7 @@ TEST(Signal, DisconnectDuringEmissionTakesEffectNextTime) {
 }
 
 TEST(Signal, SelfDisconnectAndNestedEmissionAreSafe) {
-    Signal<int> s;
+    OpenSignal<int> s;
     Object a, b;
     std::vector<int> seen;
     s.connect(a, [&](int depth) {
@@ -109,7 +156,7 @@ TEST(Signal, SelfDisconnectAndNestedEmissionAreSafe) {
 }
 
 TEST(Signal, ConnectionsAreTestableAndRemovableById) {
-    Signal<> s;
+    OpenSignal<> s;
     Object a;
     int first = 0, second = 0;
     const auto id1 = s.connect(a, [&] { ++first; });
@@ -126,15 +173,15 @@ TEST(Signal, ConnectionsAreTestableAndRemovableById) {
     EXPECT_FALSE(s.is_connected(stranger));
 }
 
-TEST(Signal, CopyingAHolderDoesNotCopyListeners) {
-    struct Holder {
-        Signal<> changed;
-    };
-    Holder original;
+TEST(Signal, CopyingAnOwnerDoesNotCopyListeners) {
+    Owner original;
     Object a;
     int calls = 0;
-    original.changed.connect(a, [&] { ++calls; });
-    Holder copy = original;
-    copy.changed.emit();
+    original.changed.connect(a, [&](int) { ++calls; });
+    Owner copy = original;
+    copy.change(1);
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(copy.changed.connection_count(), 0u);
+    original.change(1);
+    EXPECT_EQ(calls, 1);
 }

@@ -26,10 +26,10 @@ TEST(Variant, ListsAndMapsAreSharedUntilDeepCopied) {
     auto list = make_list({1, 2});
     Variant a(list);
     Variant b = a;
-    list->items.push_back(3);
+    list->items.emplace_back(3);
     EXPECT_EQ(b.as_list()->items.size(), 3u);
     Variant c = deep_copy(a);
-    list->items.push_back(4);
+    list->items.emplace_back(4);
     EXPECT_EQ(c.as_list()->items.size(), 3u);
     EXPECT_TRUE(c == Variant(make_list({1, 2, 3})));
 }

@@ -1,5 +1,6 @@
 // The same seed gives the same moves and the same reports, so headless runs with --seed repeat exactly.
 #include <gtest/gtest.h>
+#include <spdlog/fmt/fmt.h>
 
 #include "engine/core/random.h"
 #include "engine/physics/physics_node_classes.h"
@@ -38,11 +39,11 @@ std::vector<std::string> run(std::uint64_t seed) {
     }
     physics_test::ReportLog log;
     for (int i = 0; i < 12; ++i) {
-        auto d = std::make_unique<Drifter>("D" + std::to_string(i), random);
+        auto d = std::make_unique<Drifter>(fmt::format("D{}", i), random);
         d->set_position({random.real_range(50, 450), random.real_range(50, 450)});
         d->set_collision_layer(physics_test::layer_bit(3));
         physics_test::add_circle(*d, 15);
-        auto* sight = physics_test::add_object<engine::Area2D>(*d, "S" + std::to_string(i), {0, 0}, 60, 0,
+        auto* sight = physics_test::add_object<engine::Area2D>(*d, fmt::format("S{}", i), {0, 0}, 60, 0,
                                                                physics_test::layer_bit(3));
         log.watch(*sight);
         root->add_child(std::move(d));

@@ -2,6 +2,7 @@
 // at candidates across an area's width: these check that nothing is missed (moves of any ancestor, of a shape,
 // later layer and monitoring changes) and that a crowded, changing field finds what testing every pair finds.
 #include <gtest/gtest.h>
+#include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
 #include <numbers>
@@ -123,9 +124,9 @@ TEST(PhysicsWorldPlacement, FindsWhatTestingEveryPairFinds) {
         const bool area = i % 2 == 0;
         std::unique_ptr<CollisionObject2D> o;
         if (area)
-            o = std::make_unique<Area2D>("A" + std::to_string(i));
+            o = std::make_unique<Area2D>(fmt::format("A{}", i));
         else
-            o = std::make_unique<CharacterBody2D>("B" + std::to_string(i));
+            o = std::make_unique<CharacterBody2D>(fmt::format("B{}", i));
         o->set_collision_layer(layer_bit(static_cast<int>(random.int_range(1, 3))));
         o->set_collision_mask(area ? layer_bit(static_cast<int>(random.int_range(1, 3))) | layer_bit(2) : 0);
         for (int k = 0; k < (i % 3 == 0 ? 2 : 1); ++k) {

@@ -33,7 +33,9 @@ TEST_P(SpriteRect, CoversItsPictureCentredOrFromTheCorner) {
     EXPECT_EQ(canvas.calls[0].rect, c.rect) << c.name;
     EXPECT_EQ(canvas.calls[0].path, "Assets/Head.png");
     EXPECT_EQ(canvas.calls[0].options.source.has_value(), c.region);
-    if (c.region) EXPECT_EQ(*canvas.calls[0].options.source, (Rect2{10, 20, 30, 40}));
+    if (c.region) {
+        EXPECT_EQ(*canvas.calls[0].options.source, (Rect2{10, 20, 30, 40}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteRect,

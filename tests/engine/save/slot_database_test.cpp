@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spdlog/fmt/fmt.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -176,7 +177,7 @@ TEST(SlotDatabaseCrash, AKilledWriteLeavesThePreviousOrALaterCompleteState) {
     const auto state = [&](long generation) {
         SlotEntries e;
         for (int k = 0; k < KEYS; ++k)
-            e.emplace_back("key_" + std::to_string(k), "[" + std::to_string(generation) + ",\"" + padding + "\"]");
+            e.emplace_back(fmt::format("key_{}", k), fmt::format("[{},\"{}\"]", generation, padding));
         return e;
     };
     ASSERT_TRUE(write_slot(file, state(0)));

@@ -363,7 +363,7 @@ TEST_F(VariantJson, MutatedSavesNeverCrash) {
                     t.insert(at, 1, c);
                     break;
             }
-            if (t.empty()) t = "x";
+            if (t.empty()) t.push_back('x');
         }
         const Variant v = from_json_text(t, types, &error);
         if (!error.empty()) {

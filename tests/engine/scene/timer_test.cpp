@@ -13,7 +13,7 @@ namespace {
 struct Counted {
     engine::Object listener;
     int fires = 0;
-    void watch(engine::Signal<>& s) {
+    void watch(engine::Sink<>& s) {
         s.connect(listener, [this] { ++fires; });
     }
 };

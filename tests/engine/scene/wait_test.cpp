@@ -11,8 +11,8 @@
 #include "engine/scene/tween.h"
 
 using engine::Node;
+using engine::OpenSignal;
 using engine::SceneTree;
-using engine::Signal;
 using engine::Task;
 
 using Journal = std::vector<std::string>;
@@ -35,14 +35,14 @@ Task on_timeout(engine::Timer* timer, Journal* j) {
     j->push_back("timeout again");
 }
 
-Task take_values(Signal<int>* one, Signal<int, std::string>* two, Journal* j) {
+Task take_values(OpenSignal<int>* one, OpenSignal<int, std::string>* two, Journal* j) {
     const int v = co_await *one;
     j->push_back("one " + std::to_string(v));
     auto [n, text] = co_await engine::next_emission(*two);
     j->push_back("two " + std::to_string(n) + text);
 }
 
-Task count_emissions(Signal<>* s, int* count) {
+Task count_emissions(OpenSignal<>* s, int* count) {
     while (true) {
         co_await *s;
         ++*count;
@@ -74,7 +74,7 @@ Task after_tween(std::shared_ptr<engine::Tween> tween, Journal* j) {
 }
 
 struct Holder : engine::Object {
-    Signal<> fired;
+    OpenSignal<> fired;
 };
 
 }  // namespace
@@ -111,8 +111,8 @@ TEST(SceneWait, TimerSignalResumesInsideTheEmission) {
 TEST(SceneWait, SignalArgumentsComeBackAsValueOrTuple) {
     Journal j;
     Node n;
-    Signal<int> one;
-    Signal<int, std::string> two;
+    OpenSignal<int> one;
+    OpenSignal<int, std::string> two;
     n.start(take_values(&one, &two, &j));
     two.emit(0, "early");  // not waited for yet
     one.emit(7);
@@ -124,7 +124,7 @@ TEST(SceneWait, SignalArgumentsComeBackAsValueOrTuple) {
 
 TEST(SceneWait, EveryWaiterOfASignalResumesOncePerEmission) {
     Node n;
-    Signal<> s;
+    OpenSignal<> s;
     int a = 0, b = 0;
     n.start(count_emissions(&s, &a));
     n.start(count_emissions(&s, &b));
@@ -137,7 +137,7 @@ TEST(SceneWait, EveryWaiterOfASignalResumesOncePerEmission) {
 TEST(SceneWait, DestroyingTheNodeDestroysPendingWaits) {
     Journal j;
     SceneTree tree;
-    Signal<> s;
+    OpenSignal<> s;
     int count = 0;
     Node* n = tree.get_root()->add_child(std::make_unique<Node>("N"));
     n->start(wait_then_note(n, 0.5, &j));

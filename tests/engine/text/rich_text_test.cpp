@@ -57,7 +57,9 @@ TEST_P(EscapedNames, ShowAsTypedAndInjectNothing) {
     const std::string markup = "[color=#00FF00]" + engine::escape_markup(name) + "[/color]!";
     const auto runs = engine::parse_rich_text(markup, BASE);
     ASSERT_EQ(runs.size(), name.empty() ? 1u : 2u) << markup;
-    if (!name.empty()) EXPECT_EQ(runs[0], (TextRun{name, GREEN, TextAlign::LEFT}));
+    if (!name.empty()) {
+        EXPECT_EQ(runs[0], (TextRun{name, GREEN, TextAlign::LEFT}));
+    }
     EXPECT_EQ(runs.back(), (TextRun{"!", BASE, TextAlign::LEFT}));
 }
 

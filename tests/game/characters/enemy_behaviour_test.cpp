@@ -24,7 +24,7 @@ namespace {
 // Strikes counted by the attack clip's starts.
 struct StrikeCounter : engine::Object {
     StrikeCounter(Enemy& enemy) {
-        enemy.get_character_animation()->animation_started.connect(*this, [this, &enemy](std::string clip) {
+        enemy.get_character_animation()->animation_started.connect(*this, [this, &enemy](const std::string& clip) {
             if (clip == enemy.get_atk_animation_name()) ++strikes;
         });
     }

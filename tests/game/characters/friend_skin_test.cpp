@@ -79,8 +79,9 @@ TEST_F(FriendSkinTest, EverySkinTakesTheRigOverWithItsClipsAndWayOfFighting) {
         for (const char* bone : {"Skeleton/Body", "Skeleton/Body/Head", "Skeleton/Body/Weapon", "Skeleton/Body/Bow"}) {
             auto* sprite = skin->get_node_as<engine::Sprite2D>(bone);
             ASSERT_NE(sprite, nullptr) << bone;
-            if (sprite->is_visible())
+            if (sprite->is_visible()) {
                 EXPECT_TRUE(index.exists(sprite->get_texture())) << bone << ": " << sprite->get_texture();
+            }
         }
         companion->queue_free();
         step();

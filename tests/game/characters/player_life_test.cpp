@@ -148,7 +148,9 @@ TEST_P(PlayerDeathTest, DiesThenRevivesAtTheRevivePointInOrder) {
     EXPECT_TRUE(hero->get_die_sign());
     EXPECT_EQ(hero->get_current_state(), STATE::DEAD);
     EXPECT_EQ(current_clip(*hero), "scml/Dying");
-    if (!death_music.empty()) EXPECT_EQ(music.back(), death_music);
+    if (!death_music.empty()) {
+        EXPECT_EQ(music.back(), death_music);
+    }
     EXPECT_EQ(journal.count("player_dead"), 1);
     using L = game::Const::LOCATIONS;
     EXPECT_EQ(journal.count("exit_tower"), GetParam() == L::TOWER ? 1 : 0);

@@ -228,7 +228,9 @@ TEST(Content, HeroStartingRecordNamesEveryStatAndKeepsItsValues) {
     const auto hero = starting_hero();
     // Every stat is written out (the worn items start empty and are not part of the asset).
     for (const auto* p : hero->class_info().properties()) {
-        if (p->name != "quipments") EXPECT_TRUE(json.contains(p->name)) << p->name;
+        if (p->name != "quipments") {
+            EXPECT_TRUE(json.contains(p->name)) << p->name;
+        }
     }
 
     // Assigning each value again through its rule changes nothing: the asset respects the caps (hp within

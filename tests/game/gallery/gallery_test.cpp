@@ -134,7 +134,9 @@ void expect_every_page_drawn(GalleryGame& g, const std::string& size_name, int w
     test_support::TempDir scratch;
     const std::filesystem::path dir = keep ? std::filesystem::path(keep) : scratch.path();
     for (int tab = 0; tab < g.tabs().get_tab_count(); ++tab) {
-        g.find<engine::Button>(PAGE_BUTTONS[static_cast<std::size_t>(tab)])->pressed.emit();
+        g.gui().update_layout();
+        g.click(*g.find(PAGE_BUTTONS[static_cast<std::size_t>(tab)]));
+        ASSERT_EQ(g.tabs().get_current_tab(), tab);
         auto* page = dynamic_cast<engine::ScrollContainer*>(g.tabs().get_tab_control(tab));
         ASSERT_NE(page, nullptr);
         double y = 0;
@@ -277,8 +279,11 @@ TEST(Gallery, ThePageButtonsShowTheirPageAndStaySelected) {
 
 TEST(Gallery, SoundButtonsPlayAndSayWhatPlays) {
     GalleryGame g;
+    ASSERT_NE(g.window, nullptr);
     auto* status = g.find<engine::Label>("NowPlaying");
     ASSERT_NE(status, nullptr);
+    g.gui().update_layout();
+    g.click(*g.find("SoundTab"));
     struct Case {
         const char* button;
         const char* shown;
@@ -287,7 +292,8 @@ TEST(Gallery, SoundButtonsPlayAndSayWhatPlays) {
                           Case{"BattleMusic", "正在播放：战斗"}, Case{"StopMusic", "音乐已停止"}}) {
         auto* button = g.find<engine::Button>(c.button);
         ASSERT_NE(button, nullptr) << c.button;
-        button->pressed.emit();
+        g.gui().update_layout();
+        g.click(*button);
         EXPECT_EQ(status->get_text(), c.shown);
     }
 }
@@ -336,7 +342,15 @@ TEST(Gallery, TheTalentTreeComesFromTheTableAndTheDialogueOpensOverTheScreen) {
 
     auto* open = g.find<engine::Button>("OpenDialogue");
     ASSERT_NE(open, nullptr);
-    open->pressed.emit();
+    ASSERT_NE(g.window, nullptr);
+    g.gui().update_layout();
+    g.click(*g.find("GraphTab"));
+    auto* page = dynamic_cast<engine::ScrollContainer*>(g.find("GraphPage"));
+    ASSERT_NE(page, nullptr);
+    g.gui().update_layout();
+    page->ensure_control_visible(*open);  // below the talent graph
+    g.gui().update_layout();
+    g.click(*open);
     auto* balloon = g.find<engine::DialogueBalloon>("DialogueBalloon");
     ASSERT_NE(balloon, nullptr);
     EXPECT_TRUE(balloon->is_visible());

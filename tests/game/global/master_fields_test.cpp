@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "engine/save/variant_json.h"
@@ -191,6 +192,69 @@ TEST_F(Fields, RulesHoldForAssignmentsAndLoadsAndMissingContainersBecomeStartVal
     saver.set_data("gacha_money", 12.0);
     bus.load_save.emit();
     EXPECT_EQ(master.gacha_money(), 12);
+}
+
+TEST_F(Fields, AStoredValueNoPlayReachesMakesTheSlotDamagedAndKeepsTheFile) {
+    const auto counts = [](std::int64_t white) {
+        auto m = engine::make_map();
+        m->set(std::string("white"), white);
+        return engine::Variant(m);
+    };
+    const struct Case {
+        const char* key;
+        engine::Variant value;
+    } cases[] = {
+        {"coins", std::int64_t{-1}},
+        {"coins", std::int64_t{1} << 62},
+        {"coins", "很多"},
+        {"current_level", std::int64_t{-3}},
+        {"current_level", std::int64_t{2'000'000'000}},
+        {"fly_count", 1.5e300},
+        {"next_reward_player_level", std::int64_t{0}},
+        {"moneys", counts(-4)},
+        {"moneys", std::int64_t{7}},
+        {"last_leave_time", engine::RecordPtr(std::make_shared<game::TimeResource>(20260101, 90'000, 0))},
+        {"last_leave_time", engine::RecordPtr(std::make_shared<game::TimeResource>(20260101, 0, -5))},
+        {"master_xp_book_inventory", counts(std::int64_t{1} << 61)},
+    };
+    engine::RecordTypes plain_types;
+    game::register_game_record_types(plain_types);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.describe());
+        // Written by something that knows no ranges, as a hand-edited or faulty file would be.
+        game::TesselSaver writer{dir / "saves", plain_types};
+        writer.set_data("player_name", "改过");
+        writer.set_data(c.key, c.value);
+        ASSERT_TRUE(writer.save("slot3"));
+        const auto file = saver.slot_file("slot3");
+        const auto size = std::filesystem::file_size(file);
+        EXPECT_EQ(saver.slot_status("slot3"), engine::SlotStatus::DAMAGED);
+        EXPECT_EQ(saver.load_save("slot3"), game::LoadResult::DAMAGED);
+        EXPECT_FALSE(saver.save("slot3"));
+        EXPECT_EQ(std::filesystem::file_size(file), size);
+        ASSERT_TRUE(writer.del_save("slot3"));
+    }
+    // The ends of each range still load.
+    game::TesselSaver writer{dir / "saves", plain_types};
+    writer.set_data("coins", Master::MAX_CURRENCY);
+    writer.set_data("current_level", std::int64_t{0});
+    writer.set_data("moneys", counts(0));
+    ASSERT_TRUE(writer.save("slot3"));
+    EXPECT_EQ(saver.load_save("slot3"), game::LoadResult::OK);
+}
+
+TEST_F(Fields, CurrencyGainsSaturateInsteadOfWrapping) {
+    master.coins.set(Master::MAX_CURRENCY - 1);
+    master.coins.add(10);
+    EXPECT_EQ(master.coins(), Master::MAX_CURRENCY);
+    master.coins.add(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(master.coins(), Master::MAX_CURRENCY);
+    master.coins.add(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(master.coins(), 0);
+    bus.get_money.emit("white", std::numeric_limits<std::int64_t>::max());
+    bus.get_money.emit("white", 5);
+    EXPECT_EQ(master.moneys()->find(std::string("white"))->to_int(), Master::MAX_CURRENCY);
+    EXPECT_EQ(saver.get_data("moneys").as_map()->find(std::string("white"))->to_int(), Master::MAX_CURRENCY);
 }
 
 }  // namespace

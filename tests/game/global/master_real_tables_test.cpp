@@ -20,8 +20,11 @@ const std::filesystem::path RES = ASCEND_RES_DIR;
 
 struct Game {
     explicit Game(const std::filesystem::path& saves) {
-        game::install_game_services(
-            services, {.data_dir = RES, .save_dir = saves, .seed = 5, .clock = std::make_unique<engine::FakeClock>()});
+        game::install_game_services(services, {.data_dir = RES,
+                                               .save_dir = saves,
+                                               .seed = 5,
+                                               .clock = std::make_unique<engine::FakeClock>(),
+                                               .audio = nullptr});
         std::string error;
         started = master().start(RES, &services.get<game::LeaderboardClient>(), {}, error);
         EXPECT_TRUE(started) << error;

@@ -58,7 +58,7 @@ public:
     std::vector<game::CharacterDataPtr> boss_records;
 
 private:
-    void watch(engine::Signal<>& signal, std::string name) {
+    void watch(engine::Sink<>& signal, std::string name) {
         signal.connect(*this, [this, name] { events.push_back(name); });
     }
 };

@@ -28,7 +28,7 @@ public:
     void hide_popup();
     bool is_popup_shown() const;
 
-    engine::Signal<> creat_ok;
+    engine::Signal<CreatCharacter> creat_ok;
 
     void ready() override;
     void unhandled_input(engine::InputEvent& event) override;

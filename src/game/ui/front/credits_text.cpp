@@ -62,7 +62,7 @@ std::string credits_rich_text(std::string_view markdown) {
             paragraph = "• " + std::string(strip(line.substr(2)));
             paragraph_kind = Kind::ITEM;
         } else if (!paragraph.empty() && (continues || paragraph_kind == Kind::PARAGRAPH)) {
-            paragraph += " " + std::string(line);
+            paragraph.append(" ").append(line);
         } else {
             end_paragraph();
             paragraph = std::string(line);

@@ -37,8 +37,8 @@ public:
     // DelBtn: the slot is deleted at once and the entry shows it empty.
     void press_delete();
 
-    engine::Signal<> enter_game;
-    engine::Signal<> enter_creat;
+    engine::Signal<SavePanelItem> enter_game;
+    engine::Signal<SavePanelItem> enter_creat;
 
     void ready() override;
 

@@ -22,10 +22,17 @@ public:
     virtual void quick_anti() = 0;
     virtual void login_out() = 0;
 
-    engine::Signal<> logined;
-    engine::Signal<> login_not;
-    engine::Signal<> anti_pass;
-    engine::Signal<> anti_age_less;
+    engine::Signal<Tap> logined;
+    engine::Signal<Tap> login_not;
+    engine::Signal<Tap> anti_pass;
+    engine::Signal<Tap> anti_age_less;
+
+protected:
+    // The implementation answers through these.
+    void emit_logined() { logined.emit(); }
+    void emit_login_not() { login_not.emit(); }
+    void emit_anti_pass() { anti_pass.emit(); }
+    void emit_anti_age_less() { anti_age_less.emit(); }
 };
 
 }  // namespace game

@@ -35,19 +35,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> MONEY_ICO
     {"yellow", "Assets/UI/Icons/MoneyYellow.png"},
 }};
 
-// The plain numeric fields of Master a panel may show by name.
+// Any whole-number field of Master a panel may show by its name.
 std::optional<std::int64_t> master_field(const Master& m, const std::string& name) {
-    if (name == "current_level") return m.current_level();
-    if (name == "fly_count") return m.fly_count();
-    if (name == "player_score") return m.player_score();
-    if (name == "today_watch_ad_count") return m.today_watch_ad_count();
-    if (name == "next_reward_player_level") return m.next_reward_player_level();
-    if (name == "next_level_need_kill_count") return m.next_level_need_kill_count();
-    if (name == "current_tower_level") return m.current_tower_level();
-    if (name == "last_tallest_tower_level") return m.last_tallest_tower_level();
-    if (name == "need_kill_enemys_to_next_tower") return m.need_kill_enemys_to_next_tower();
-    if (name == "flyed_skill_point") return m.flyed_skill_point();
-    return std::nullopt;
+    const FieldBase* field = m.fields().find(name);
+    if (!field || field->kind() != engine::VariantKind::INT) return std::nullopt;
+    return field->value().to_int();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ public:
     void press();
 
     // After the tooltip was told; carries the cell's item (nullptr for an empty cell).
-    engine::Signal<InventoryItemPtr> pressed;
+    engine::Signal<ItemCell, InventoryItemPtr> pressed;
 
     void ready() override;
 

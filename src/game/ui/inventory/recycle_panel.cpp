@@ -58,7 +58,7 @@ std::size_t RecyclePanel::recycle() {
         for (const Const::EQUIPMENT_QUALITY quality : types_) {
             for (const InventoryItemPtr& item : items) {
                 if (item->quality != quality || std::find(marked.begin(), marked.end(), item) != marked.end()) continue;
-                master.coins.set(master.coins() + item->price);
+                master.coins.add(item->price);
                 coins += item->price;
                 marked.push_back(item);
             }

@@ -22,7 +22,7 @@ public:
     const std::string& get_desc() const { return desc_; }
     void set_desc(const std::string& desc);
 
-    engine::Signal<> pressed;
+    engine::Signal<ItemArrow> pressed;
 
     void ready() override;
 

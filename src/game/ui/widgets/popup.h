@@ -27,7 +27,7 @@ public:
     std::function<void()> yes_event;
     std::function<void()> cancel_event;
     // Cancel only (Yes does not emit it).
-    engine::Signal<> closed;
+    engine::Signal<Popup> closed;
 
     // Yes: yes_event, then the popup goes. Cancel: closed, EventBus.hide_color, cancel_event, then it goes.
     // Only the first answer counts.

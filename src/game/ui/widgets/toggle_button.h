@@ -45,7 +45,7 @@ public:
     void press_previous();
     void press_next();
 
-    engine::Signal<> changed;
+    engine::Signal<ToggleButton> changed;
 
     void ready() override;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     void login() override { calls.push_back("login"); }
     void quick_anti() override { calls.push_back("quick_anti"); }
     void login_out() override { calls.push_back("login_out"); }
+    // The store's answers, as a phone build raises them.
+    using game::Tap::emit_anti_age_less;
+    using game::Tap::emit_anti_pass;
+    using game::Tap::emit_login_not;
+    using game::Tap::emit_logined;
     std::vector<std::string> calls;
 };
 
@@ -81,17 +87,17 @@ TEST_F(BootSplashTest, PhoneLogsInAndChecksTheAgeAfterTheClip) {
 
 struct TapCase {
     const char* what;
-    engine::Signal<> game::Tap::*answer;
+    void (FakeTap::*answer)();
     std::vector<std::string> then_called;
     const char* scene;
 };
 
 TEST_F(BootSplashTest, PhoneAnswers) {
     const TapCase cases[] = {
-        {"logged in: the age check runs", &game::Tap::logined, {"quick_anti"}, "BootSplash"},
-        {"age check passed: the main menu", &game::Tap::anti_pass, {}, "MainMenu"},
-        {"under age: logged out, the screen stays", &game::Tap::anti_age_less, {"login_out"}, "BootSplash"},
-        {"not logged in: the login panel", &game::Tap::login_not, {}, "BootSplash"},
+        {"logged in: the age check runs", &FakeTap::emit_logined, {"quick_anti"}, "BootSplash"},
+        {"age check passed: the main menu", &FakeTap::emit_anti_pass, {}, "MainMenu"},
+        {"under age: logged out, the screen stays", &FakeTap::emit_anti_age_less, {"login_out"}, "BootSplash"},
+        {"not logged in: the login panel", &FakeTap::emit_login_not, {}, "BootSplash"},
     };
     tap = &static_cast<FakeTap&>(fixture.services.provide<game::Tap>(std::make_unique<FakeTap>()));
     for (const TapCase& c : cases) {
@@ -104,9 +110,9 @@ TEST_F(BootSplashTest, PhoneAnswers) {
         auto* panel = splash->get_node_as<engine::Control>("%LoginPanel");
         panel->set_visible(false);
         tap->calls.clear();
-        (tap->*c.answer).emit();
+        std::invoke(c.answer, *tap);
         EXPECT_EQ(tap->calls, c.then_called);
-        EXPECT_EQ(panel->is_visible(), c.answer == &game::Tap::login_not);
+        EXPECT_EQ(panel->is_visible(), c.answer == &FakeTap::emit_login_not);
         fixture.frames();
         EXPECT_EQ(scene_name(), c.scene);
     }

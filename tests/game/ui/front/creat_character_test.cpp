@@ -72,7 +72,9 @@ TEST_F(CreatCharacterTest, NameRules) {
         accepted = 0;
         press_yes_with(c.typed);
         EXPECT_EQ(screen->is_popup_shown(), c.popup != nullptr);
-        if (c.popup) EXPECT_EQ(popup_title(), c.popup);
+        if (c.popup) {
+            EXPECT_EQ(popup_title(), c.popup);
+        }
         EXPECT_EQ(accepted, c.stored ? 1 : 0);
         EXPECT_EQ(fixture.master->player_name(), c.stored ? c.stored : before);
         screen->hide_popup();

@@ -6,6 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
 #include "game/ui/front/creat_character.h"
 #include "game/ui/front/credits_text.h"
 #include "game/ui/front/save_panel_item.h"
@@ -60,7 +61,9 @@ TEST_F(MainMenuTest, AnEmptySlotLeadsThroughCreationAndTheIntroIntoTheWorld) {
     EXPECT_TRUE(node("%CreatCharacter").is_visible());
     EXPECT_EQ(fixture.master->current_save_slot(), fixture.saver->save_path2());
 
-    menu->get_node_as<game::CreatCharacter>("%CreatCharacter")->creat_ok.emit();
+    auto* creation = menu->get_node_as<game::CreatCharacter>("%CreatCharacter");
+    creation->get_node_as<engine::LineEdit>("%NameEdit")->set_text("小明");
+    ASSERT_TRUE(fixture.click(*creation->get_node_as<engine::Button>("%YesBtn")));
     fixture.frames();
     ASSERT_EQ(scene_name(), "StartCut");
     EXPECT_NE(fixture.tree->get_current_scene()->find_child("DialogueBalloon"), nullptr);

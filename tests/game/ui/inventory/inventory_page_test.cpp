@@ -134,7 +134,9 @@ TEST_F(InventoryPageTest, AutoRecyclingOnRefresh) {
         EXPECT_EQ(fixture.master->coins(), 1000 + c.coins_gained);
         EXPECT_EQ(log.count("update_inventory"), c.extra_refreshes);
         EXPECT_EQ(log.count("recycle_equipment"), 0);
-        if (c.open) EXPECT_EQ(static_cast<int>(shown().size()), c.bag_after);
+        if (c.open) {
+            EXPECT_EQ(static_cast<int>(shown().size()), c.bag_after);
+        }
     }
 }
 

@@ -87,7 +87,9 @@ TEST_F(ItemToolTipTest, EachSenderGetsItsForm) {
         fixture.bus->change_item_tooltip_state.emit(make_item("新物品"), c.down, c.move, c.display);
         EXPECT_TRUE(active->is_visible());
         EXPECT_EQ(use_btn().is_visible(), c.button_shown);
-        if (c.button_text) EXPECT_EQ(use_btn().get_text(), *c.button_text);
+        if (c.button_text) {
+            EXPECT_EQ(use_btn().get_text(), *c.button_text);
+        }
         EXPECT_EQ(active->get_current_state(), c.state);
     }
 }
