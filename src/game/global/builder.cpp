@@ -29,8 +29,9 @@ void PrefabCatalogue::add_directory(std::string_view directory) {
 
 bool PrefabCatalogue::contains(std::string_view prefab) const {
     if (prefabs_.contains(prefab)) return true;
-    return std::any_of(directories_.begin(), directories_.end(),
-                       [prefab](const std::string& dir) { return prefab.starts_with(dir) && prefab.size() > dir.size(); });
+    return std::any_of(directories_.begin(), directories_.end(), [prefab](const std::string& dir) {
+        return prefab.starts_with(dir) && prefab.size() > dir.size();
+    });
 }
 
 Builder::Builder(engine::SceneLoader& loader) : loader_(loader) {}

@@ -54,8 +54,8 @@ void register_game_record_types(engine::RecordTypes& types) {
 
 void install_game_services(engine::Services& services, GameConfig config) {
     auto& random = services.emplace<engine::Random>(config.seed);
-    auto& clock =
-        services.provide<engine::Clock>(config.clock ? std::move(config.clock) : std::make_unique<engine::SystemClock>());
+    auto& clock = services.provide<engine::Clock>(config.clock ? std::move(config.clock)
+                                                               : std::make_unique<engine::SystemClock>());
     // The type registries start with the engine's own; the systems add theirs below.
     auto& record_types = services.emplace<engine::RecordTypes>();
     register_engine_types(record_types);
@@ -73,9 +73,8 @@ void install_game_services(engine::Services& services, GameConfig config) {
     services.emplace<HudPageTable>();
     // Answers complete at the end of a frame of the tree, which is installed below.
     services.provide<LeaderboardClient>(std::make_unique<LocalLeaderboard>(
-        config.save_dir / "leaderboard.db", [&services](std::function<void()> call) {
-            services.get<engine::SceneTree>().call_deferred(std::move(call));
-        }));
+        config.save_dir / "leaderboard.db",
+        [&services](std::function<void()> call) { services.get<engine::SceneTree>().call_deferred(std::move(call)); }));
     services.emplace<Master>(bus, saver, time, random);
     auto& sound = services.emplace<SoundManager>(
         config.audio ? std::move(config.audio) : std::make_unique<engine::SilentAudioBackend>(), assets);

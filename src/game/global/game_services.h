@@ -20,7 +20,7 @@ struct GameConfig {
     std::filesystem::path data_dir;  // the game's resources: scene files, tables
     std::filesystem::path save_dir;  // the slot files
     std::uint64_t seed = 0;
-    std::unique_ptr<engine::Clock> clock;  // the system clock when empty
+    std::unique_ptr<engine::Clock> clock;         // the system clock when empty
     std::unique_ptr<engine::AudioBackend> audio;  // silent when empty
 };
 

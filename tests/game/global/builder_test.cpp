@@ -94,10 +94,10 @@ TEST(PrefabCatalogue, APathIsCataloguedItselfOrUnderACataloguedDirectory) {
         const char* path;
         bool catalogued;
     };
-    for (const Case c : {Case{"Scene/UI/Popup", true}, Case{"Scene/UI/Tips", true},
-                         Case{"Scene/Perfabs/Bullets/FireBall", true}, Case{"Scene/Perfabs/Bullets/", false},
-                         Case{"Scene/Perfabs/BulletsOld/FireBall", false}, Case{"Scene/UI/Popup2", false},
-                         Case{"Scene/UI", false}, Case{"Scene/Perfabs/Maps/CoinStack", false}})
+    for (const Case c :
+         {Case{"Scene/UI/Popup", true}, Case{"Scene/UI/Tips", true}, Case{"Scene/Perfabs/Bullets/FireBall", true},
+          Case{"Scene/Perfabs/Bullets/", false}, Case{"Scene/Perfabs/BulletsOld/FireBall", false},
+          Case{"Scene/UI/Popup2", false}, Case{"Scene/UI", false}, Case{"Scene/Perfabs/Maps/CoinStack", false}})
         EXPECT_EQ(catalogue.contains(c.path), c.catalogued) << c.path;
     EXPECT_EQ(catalogue.prefabs().size(), 2u);
     EXPECT_EQ(catalogue.directories().size(), 1u);

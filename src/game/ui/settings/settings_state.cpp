@@ -27,7 +27,7 @@ constexpr std::array<Volume, 3> VOLUMES{{
 const Volume& volume_of(SettingsState::SETTING_KEYS key) { return VOLUMES[static_cast<std::size_t>(key)]; }
 
 constexpr std::array<Field<double> SettingsState::*, 3> FIELDS{&SettingsState::main_sound, &SettingsState::sfx_sound,
-                                                                &SettingsState::music_sound};
+                                                               &SettingsState::music_sound};
 
 }  // namespace
 

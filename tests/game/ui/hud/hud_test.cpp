@@ -135,14 +135,15 @@ TEST_F(HudTest, TheSlideOutGrowsUpwardAndStaysAboveTheBottomBar) {
     auto& table = fixture.services.get<game::HudPageTable>();
     const PAGE extra[] = {PAGE::STORE, PAGE::FORGE, PAGE::TOWER, PAGE::DUNGEON, PAGE::GACHA};
     for (const PAGE page : extra)
-        ASSERT_TRUE(table.add({.page = page,
-                               .prefab = "Scene/UI/CharacterPanel",
-                               .button = std::string(game::page_name(page)) + "Btn"}));
+        ASSERT_TRUE(table.add(
+            {.page = page, .prefab = "Scene/UI/CharacterPanel", .button = std::string(game::page_name(page)) + "Btn"}));
     ASSERT_TRUE(lone_hud());
     ASSERT_TRUE(fixture.click(*node<engine::Button>("%ShowMoreBtn")));
     fixture.frames(20);
     fixture.gui->update_layout();
-    const auto top_of = [this](const engine::Control& c) { return fixture.gui->screen_transform_of(c).xform({0, 0}).y; };
+    const auto top_of = [this](const engine::Control& c) {
+        return fixture.gui->screen_transform_of(c).xform({0, 0}).y;
+    };
     const auto bottom_of = [this](const engine::Control& c) {
         return fixture.gui->screen_transform_of(c).xform({0, c.get_size().y}).y;
     };
