@@ -29,6 +29,8 @@
 #include "game/global/game_services.h"
 #include "game/global/master.h"
 #include "game/leaderboard/leaderboard_settings.h"
+#include "game/ui/front/name_validator.h"
+#include "game/ui/front/word_filter.h"
 
 namespace app {
 
@@ -51,6 +53,23 @@ struct Session {
     engine::Services services;
     std::unique_ptr<engine::Renderer> renderer;
 };
+
+// --new-game: the name passes the creation screen's rules, with the data folder's word list, before anything is
+// written. The name as it is stored, or nothing with the reason on `err`.
+std::optional<std::string> checked_new_name(const std::string& typed, const std::filesystem::path& data_dir,
+                                            std::ostream& err) {
+    std::string list;
+    game::BlockWords words;
+    if (engine::read_file(data_dir / game::WordFilter::WORD_LIST, list))
+        words = game::BlockWords::parse(list);
+    else
+        err << "ascend: 无法读取违禁词表 " << (data_dir / game::WordFilter::WORD_LIST).string() << "，不检查违禁词\n";
+    game::name_validator::Verdict verdict = game::name_validator::check(typed, words);
+    if (verdict.ok()) return std::move(verdict.name);
+    const game::name_validator::Message message = game::name_validator::message_of(verdict.fault);
+    err << "ascend: --new-game " << message.title << "：" << message.text << "\n";
+    return std::nullopt;
+}
 
 // The game's first screen (the boot screen), the gallery, or the world of the slot the command line names.
 // 0, or the exit status.
@@ -117,7 +136,7 @@ int run(const std::vector<std::string>& args) {
         std::cerr << "ascend: " << parsed.error << "\n用法见 ascend --help\n";
         return EXIT_USAGE;
     }
-    const Options& options = parsed.options;
+    Options options = parsed.options;
     if (options.help) {
         std::cout << help_text();
         return 0;
@@ -129,6 +148,11 @@ int run(const std::vector<std::string>& args) {
     const std::filesystem::path data_dir =
         options.data_dir ? std::filesystem::path(*options.data_dir) : default_data_dir();
     if (options.issue_code) return issue_code(*options.issue_code, data_dir, std::cout, std::cerr);
+    if (options.new_game) {
+        std::optional<std::string> name = checked_new_name(*options.new_game, data_dir, std::cerr);
+        if (!name) return EXIT_USAGE;
+        options.new_game = std::move(name);
+    }
     std::optional<engine::ParsedScript> script;
     if (options.script) {
         std::string text;

@@ -104,6 +104,9 @@ int run_simulation(const Options& options, engine::Services& services, std::ostr
     const double seconds = options.sim_seconds.value_or(0.0);
     const auto frames = static_cast<std::int64_t>(std::llround(seconds / engine::SceneTree::PHYSICS_STEP));
     const auto wall_start = std::chrono::steady_clock::now();
+    // A frame that takes no game time lets the world join and load the slot, so even a run of 0 seconds has a
+    // world to save and to report on.
+    tree.advance(0);
     bool interrupted = false;
     engine::LoopOptions loop{.frames = tree.frame_count() + frames, .on_close_request = [&] {
                                  interrupted = true;
@@ -112,8 +115,10 @@ int run_simulation(const Options& options, engine::Services& services, std::ostr
     engine::run_headless(tree, loop);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
-    // The same path as closing the window: every owner writes its keys, then the slot is written.
-    const bool saved = master.on_close_request();
+    // The same path as closing the window: every owner writes its keys, then the slot is written. Without a
+    // world that path writes nothing, and the summary must not claim otherwise.
+    const bool has_world = master.world.valid();
+    const bool saved = has_world && master.on_close_request();
     saver.flush_signals();
 
     std::int64_t hero_level = master.player_output_data ? master.player_output_data->level() : 0;
@@ -135,7 +140,7 @@ int run_simulation(const Options& options, engine::Services& services, std::ostr
     out << summary.dump() << "\n";
     engine::log_info("模拟结束: {}", summary.dump());
     if (!saved) {
-        err << "ascend: 存档失败，见日志\n";
+        err << (has_world ? "ascend: 存档失败，见日志\n" : "ascend: 战斗场景没有运行，存档未写入\n");
         return EXIT_FAILED;
     }
     return 0;

@@ -37,6 +37,14 @@ TEST(App, WindowOpensOffScreenAndCloses) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST(App, AnUnusableLeaderboardFileIsLoggedAndTheGameStartsWithoutAnAccount) {
+    test_support::TempDir saves;
+    test_support::write_bytes(saves / "leaderboard.json", R"({"api_key": 12345, "game_id": ["not", "text"]})");
+    const GameRun run = run_game("--headless --frames 5 --save-dir " + saves.path().string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(test_support::read_bytes(saves / "ascend.log").find("leaderboard.json"), std::string::npos);
+}
+
 TEST(App, MissingDataFolderStopsWithAMessage) {
     test_support::TempDir saves;
     const GameRun run = run_game("--headless --frames 1 --data-dir /nonexistent/ascend --save-dir " + saves.path().string());

@@ -37,8 +37,10 @@ TEST(IssueCode, PayloadsTheGameWouldNotGrantAreRefusedWithStatusTwo) {
         const char* why;  // a word of the message
     };
     const Case cases[] = {
-        {"没有括号", "[奖励类型][数量]"},       {"[11][1a0]", "[奖励类型][数量]"}, {"[99][1]", "奖励类型 99"},
-        {"[11][1]\xF0\x9F\x98\x80", "U+1F600"}, {"[11][1]\xEB\x99\x80", "U+B640"}, {"[11][1]\xFF", "UTF-8"},
+        {"没有括号", "[奖励类型][数量]"},  {"[11][1a0]", "[奖励类型][数量]"},
+        {"[99][1]", "奖励类型 99"},        {"[11][1]\xF0\x9F\x98\x80", "U+1F600"},
+        {"[11][1]\xEB\x99\x80", "U+B640"}, {"[11][1]\xFF", "UTF-8"},
+        {"[0][100]", "奖励类型 0"},        {"[11][0]", "数量为 0"},
     };
     for (const Case& c : cases) {
         std::ostringstream out;

@@ -1,9 +1,11 @@
 // Headless play from the command line: a fresh hero fights for a while, the slot is saved and loads back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/save/slot_database.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -23,6 +25,20 @@ std::string sim_args(const test_support::TempDir& saves, const std::string& mode
     return mode + " --slot 2 --sim-seconds " + std::to_string(seconds) + " --seed " + std::to_string(seed) +
            " --save-dir " + saves.path().string();
 }
+
+// Changes the stored values of a slot file in place, as a damaged or hand-edited save would hold them.
+void edit_slot(const std::filesystem::path& file, const std::function<void(const std::string&, nlohmann::json&)>& edit) {
+    engine::SlotRead read = engine::read_slot(file);
+    ASSERT_EQ(read.status, engine::SlotStatus::OK) << read.error;
+    for (auto& [key, text] : read.entries) {
+        nlohmann::json value = nlohmann::json::parse(text);
+        edit(key, value);
+        text = value.dump();
+    }
+    ASSERT_TRUE(engine::write_slot(file, read.entries).ok);
+}
+
+bool is_hero_record(const std::string& key) { return key == "player_compute_data" || key == "player_output_data"; }
 
 // A quarter of an hour: the sanitizer build the tests use plays some 15 game seconds per wall second, so a whole
 // hour (which a release build plays in seconds, see docs/ARCHITECTURE.md) would take most of the suite's time.
@@ -64,6 +80,53 @@ TEST(Simulation, EqualSeedsGiveEqualSummaries) {
     }
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_GT(runs[0]["kills"].get<int>(), 0) << runs[0];
+}
+
+TEST(Simulation, AStoredAttackIntervalNearZeroStillPlaysABoundedRun) {
+    for (const double atk_speed : {1e-9, 1e-300}) {
+        SCOPED_TRACE(atk_speed);
+        test_support::TempDir saves;
+        const auto errors = (saves / "errors.txt").string();
+        ASSERT_EQ(run_game(sim_args(saves, "--new-game 快手", 1), errors).status, 0);
+        edit_slot(saves / "slot2.db", [&](const std::string& key, nlohmann::json& value) {
+            if (is_hero_record(key)) value["atk_speed"] = atk_speed;
+        });
+        // Before the attack timer had a floor and a bound, this run ate gigabytes (1e-9) or never ended (1e-300).
+        const auto run = run_game(sim_args(saves, "--continue", 5), errors);
+        ASSERT_EQ(run.status, 0) << run.output << test_support::read_bytes(errors);
+        const nlohmann::json summary = summary_of(run.output);
+        ASSERT_TRUE(summary.is_object()) << run.output;
+        EXPECT_NEAR(summary["game_seconds"].get<double>(), 5, 0.1);
+        EXPECT_TRUE(summary["saved"].get<bool>());
+    }
+}
+
+TEST(Simulation, ARunOfNoSecondsWritesTheSlotAndReportsItsValues) {
+    test_support::TempDir saves;
+    const auto errors = (saves / "errors.txt").string();
+    const auto made = run_game(sim_args(saves, "--new-game 零秒", 0), errors);
+    ASSERT_EQ(made.status, 0) << made.output;
+    const nlohmann::json fresh = summary_of(made.output);
+    EXPECT_TRUE(fresh["saved"].get<bool>()) << fresh;
+    EXPECT_EQ(fresh["game_seconds"].get<double>(), 0.0);
+    ASSERT_TRUE(std::filesystem::exists(saves / "slot2.db")) << "\"saved\" said so, but nothing was written";
+    EXPECT_EQ(fresh["hero_level"].get<int>(), 1) << fresh;
+
+    edit_slot(saves / "slot2.db", [](const std::string& key, nlohmann::json& value) {
+        if (key == "current_level") value = 7;
+        if (is_hero_record(key)) value["level"] = 30;
+    });
+    const auto continued = run_game(sim_args(saves, "--continue", 0), errors);
+    ASSERT_EQ(continued.status, 0) << continued.output;
+    const nlohmann::json summary = summary_of(continued.output);
+    EXPECT_EQ(summary["stage_level"].get<int>(), 7) << summary;
+    // The reward for the time away may add a level; what counts is that the slot's hero is reported.
+    EXPECT_GE(summary["hero_level"].get<int>(), 30) << summary;
+    EXPECT_TRUE(summary["saved"].get<bool>());
+    engine::SlotRead saved = engine::read_slot(saves / "slot2.db");
+    for (const auto& [key, text] : saved.entries)
+        if (key == "player_output_data")
+            EXPECT_EQ(nlohmann::json::parse(text)["level"].get<int>(), summary["hero_level"].get<int>());
 }
 
 TEST(Simulation, SlotsThatCannotBeUsedThatWayAreRefusedUntouched) {

@@ -1,6 +1,7 @@
 #include "engine/platform/main_loop.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -14,23 +15,49 @@ namespace engine {
 namespace {
 
 std::atomic<bool> g_stop_requested{false};
+volatile std::sig_atomic_t g_stop_signal = 0;
+// Set before the handlers are installed; the handler only reads it.
+volatile std::sig_atomic_t g_grace_seconds = 0;
 
-extern "C" void on_stop_signal(int) { g_stop_requested.store(true); }
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
 
-// SIGINT and SIGTERM end the run through the normal close path, so the game can save first.
+// Only async-signal-safe calls below: the handlers may interrupt anything, a step that runs long included.
+extern "C" void on_grace_over(int) { _exit(128 + g_stop_signal); }
+
+extern "C" void on_stop_signal(int signal) {
+    if (g_stop_requested.exchange(true)) _exit(128 + signal);  // asked twice: the player means it
+    g_stop_signal = signal;
+    alarm(static_cast<unsigned>(g_grace_seconds));
+}
+
+// SIGINT and SIGTERM end the run through the normal close path, so the game can save first. A loop that does not
+// get to the request within the grace time (a step that never ends) is ended by SIGALRM, as is any second signal.
 class StopSignals {
 public:
-    StopSignals() {
+    explicit StopSignals(int grace_seconds) {
         g_stop_requested.store(false);
+        g_stop_signal = 0;
+        g_grace_seconds = grace_seconds > 0 ? grace_seconds : 1;
+        previous_alarm_ = std::signal(SIGALRM, on_grace_over);
         previous_int_ = std::signal(SIGINT, on_stop_signal);
         previous_term_ = std::signal(SIGTERM, on_stop_signal);
     }
     ~StopSignals() {
         std::signal(SIGINT, previous_int_);
         std::signal(SIGTERM, previous_term_);
+        alarm(0);
+        std::signal(SIGALRM, previous_alarm_);
+    }
+
+    // The loop got to the request: the close path runs now, and only a second signal cuts it short.
+    static bool take_request() {
+        if (!g_stop_requested.load()) return false;
+        alarm(0);
+        return true;
     }
 
 private:
+    void (*previous_alarm_)(int);
     void (*previous_int_)(int);
     void (*previous_term_)(int);
 };
@@ -49,12 +76,12 @@ constexpr double MAX_FRAME_DELTA = 0.25;
 }  // namespace
 
 int run_windowed(SceneTree& tree, Window& window, const LoopOptions& options) {
-    StopSignals stop_signals;
+    StopSignals stop_signals(options.close_grace_seconds);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool close_sent = false;
     while (!tree.quit_requested()) {
-        const bool close = window.pump_events(&tree) || g_stop_requested.load();
+        const bool close = window.pump_events(&tree) || StopSignals::take_request();
         if (close && !close_sent) {
             close_sent = true;
             request_close(tree, options);
@@ -75,11 +102,11 @@ int run_windowed(SceneTree& tree, Window& window, const LoopOptions& options) {
 }
 
 int run_headless(SceneTree& tree, const LoopOptions& options) {
-    StopSignals stop_signals;
+    StopSignals stop_signals(options.close_grace_seconds);
     bool close_sent = false;
     while (!tree.quit_requested()) {
         if (options.frames && tree.frame_count() >= *options.frames) break;
-        if (g_stop_requested.load() && !close_sent) {
+        if (!close_sent && StopSignals::take_request()) {
             close_sent = true;
             request_close(tree, options);
             if (tree.quit_requested()) break;

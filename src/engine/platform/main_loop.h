@@ -1,6 +1,7 @@
 // The one main loop: windowed in real time, or headless as fast as the CPU allows (optionally for a fixed
 // number of frames). It advances the scene tree until the tree asks to quit, the window is closed or the
 // process is told to stop (SIGINT/SIGTERM); the caller owns the tree, the window and the renderer.
+// A second stop signal, or a first one the loop does not take up within the grace time, ends the process at once.
 // Windowed, each turn pumps input into the tree, advances it and draws a frame.
 #pragma once
 
@@ -19,6 +20,9 @@ struct LoopOptions {
     // The player closed the window or the process was told to stop. The default quits the tree at once;
     // the game hooks its close-request save here.
     std::function<void()> on_close_request;
+    // A stop signal that the loop has not taken up after this many seconds (a step that never ends) ends the
+    // process at once, as a second signal does; exit status 128 + the signal.
+    int close_grace_seconds = 5;
     // Windowed: draws the tree every turn. Without one the window shows the empty canvas colour. Headless runs
     // draw only when asked for a screenshot (Renderer::screenshot).
     Renderer* renderer = nullptr;

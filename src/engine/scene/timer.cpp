@@ -1,5 +1,8 @@
 #include "engine/scene/timer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 
@@ -58,11 +61,17 @@ void Timer::tick(double delta) {
     if (stopped_ || paused_) return;
     time_left_ -= delta;
     // A frame longer than the period fires once per period passed; handlers may stop or restart us.
-    while (!stopped_ && time_left_ <= DEADLINE_EPSILON) {
+    for (int fired = 0; !stopped_ && time_left_ <= DEADLINE_EPSILON; ++fired) {
         if (one_shot_) {
             stopped_ = true;
             time_left_ = 0;
             timeout.emit();
+            return;
+        }
+        if (fired == MAX_TIMEOUTS_PER_TICK) {
+            // Dropped, not carried: a debt of periods shorter than the frame could never be paid back. The
+            // part of a period already gone still counts, so the phase is kept.
+            time_left_ = wait_time_ - std::fmod(std::max(0.0, -time_left_), wait_time_);
             return;
         }
         time_left_ += wait_time_;

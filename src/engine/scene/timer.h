@@ -1,6 +1,7 @@
 // Timer: a node that emits `timeout` after wait_time game seconds, once or repeatedly.
 // Owned like any node by its parent. It counts frame time after the process pass (or physics steps when
-// process_in_physics); a repeating timer carries its overshoot, so its phase never drifts.
+// process_in_physics); a repeating timer carries its overshoot, so its phase never drifts. One tick fires at most
+// MAX_TIMEOUTS_PER_TICK times; the periods past that are dropped, the phase kept.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,9 @@ class Timer : public Node {
 public:
     Timer() = default;
     explicit Timer(std::string name) : Node(std::move(name)) {}
+
+    // A period far shorter than the frame would otherwise fire millions of times in one tick.
+    static constexpr int MAX_TIMEOUTS_PER_TICK = 16;
 
     static const ClassInfo& static_class_info();
     const ClassInfo& class_info() const override { return static_class_info(); }

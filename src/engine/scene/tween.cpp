@@ -217,6 +217,7 @@ void Tween::step(double delta) {
     if (is_bound_ && !bound_->is_inside_tree()) return;  // stands still while its node is out of the tree
     const auto self = shared_from_this();                // a handler may drop the last outside reference
     group_time_ += delta;
+    int loops_started = 0;
     while (true) {
         if (current_ >= groups_.size()) {
             ++loops_done_;
@@ -236,6 +237,8 @@ void Tween::step(double delta) {
                 for (auto& s : g.steps) s->started_ = s->done_ = false;
             current_ = 0;
             loop_time_ = 0;
+            // Loops far shorter than the step: the time past the bound is dropped, as a timer drops its periods.
+            if (++loops_started == MAX_LOOPS_PER_STEP) group_time_ = 0;
             continue;
         }
         bool all_done = true;

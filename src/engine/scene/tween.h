@@ -30,6 +30,8 @@ public:
     enum TransitionType { LINEAR, SINE, QUAD, CUBIC, EXPO, BACK, ELASTIC, BOUNCE };
     enum EaseType { EASE_IN, EASE_OUT, EASE_IN_OUT, EASE_OUT_IN };
     enum ProcessMode { PROCESS_IDLE, PROCESS_PHYSICS };
+    // A looping tween starts at most this many new loops in one step.
+    static constexpr int MAX_LOOPS_PER_STEP = 64;
 
     Tween();
     ~Tween() override;

@@ -126,7 +126,7 @@ void Enemy::ready() {
     manager->compute();
 
     // Read before the affixes and the level change them.
-    if (atk_timer_ && output_data_->atk_speed() > 0) atk_timer_->set_wait_time(output_data_->atk_speed());
+    if (atk_timer_) atk_timer_->set_wait_time(output_data_->attack_interval());
     set_vision_range(static_cast<double>(output_data_->vision()));
     set_atk_range_range(output_data_->atk_range());
 

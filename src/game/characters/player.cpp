@@ -143,8 +143,7 @@ void Player::ready() {
     connect_events();
 
     setup_records();
-    if (atk_timer_ && compute_data_ && compute_data_->atk_speed() > 0)
-        atk_timer_->set_wait_time(compute_data_->atk_speed());
+    if (atk_timer_ && compute_data_) atk_timer_->set_wait_time(compute_data_->attack_interval());
     if (camera_) master.player_camera = camera_.get();
     if (atk_timer_) atk_timer_->start();
     reset_player_hp_and_magic();

@@ -101,7 +101,7 @@ void Player::on_compute_ok() {
     master.player_output_data = manager->output_data();
     compute_data_ = manager->compute_data();
     output_data_ = manager->output_data();
-    if (atk_timer_ && output_data_->atk_speed() > 0) atk_timer_->set_wait_time(output_data_->atk_speed());
+    if (atk_timer_) atk_timer_->set_wait_time(output_data_->attack_interval());
     // Sight and reach follow the computed record, so buffs of vision and range count.
     if (vision_) vision_->set_radius(static_cast<double>(output_data_->vision()));
     if (atk_range_) atk_range_->set_radius(output_data_->atk_range());

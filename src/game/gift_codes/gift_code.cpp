@@ -1,5 +1,6 @@
 #include "game/gift_codes/gift_code.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/text/utf8.h"
@@ -30,6 +31,13 @@ std::string normalise_code(std::string_view typed) {
     for (char32_t& c : kept)
         if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
     return engine::utf8_encode(kept);
+}
+
+std::string canonical_code(std::string_view typed) {
+    std::string code = normalise_code(typed);
+    const auto is_code_character = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); };
+    if (std::all_of(code.begin(), code.end(), is_code_character)) code.resize(code.size() / 3 * 3);
+    return code;
 }
 
 std::optional<std::string> decode_str(std::string_view code, const GiftCodeAlphabet& alphabet) {

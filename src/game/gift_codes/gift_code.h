@@ -18,6 +18,11 @@ inline constexpr char32_t MAX_GIFT_CODE_UNIT = 46655;
 // ideographic space of Chinese keyboards), its ASCII letters upper-cased. Players type lowercase on phones.
 std::string normalise_code(std::string_view typed);
 
+// The form a code is remembered and compared in: normalised, and when it is written in code characters only (every
+// alphabet is the ten digits and 26 capitals in some order) cut to its whole groups of three. The characters beyond
+// them never reach the payload, so "ABC", "ABCD" and "ABCDE" are one code. Other texts are no codes and stay whole.
+std::string canonical_code(std::string_view typed);
+
 // The payload of a code. Characters beyond the last whole group of three are ignored; nothing when the code holds
 // a character outside the alphabet (invalid UTF-8 reads as U+FFFD, which is outside too).
 std::optional<std::string> decode_str(std::string_view code, const GiftCodeAlphabet& alphabet);

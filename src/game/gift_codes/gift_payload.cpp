@@ -60,6 +60,11 @@ GiftReward read_gift_reward(std::string_view payload) {
         reward.error = "数量 " + std::string(fields->amount) + " 过大（最多 " + std::to_string(MAX_GIFT_AMOUNT) + "）";
         return reward;
     }
+    if (*type == Reward::REWARD_TYPE::NONE || *amount == 0) {
+        reward.empty = true;
+        reward.error = *type == Reward::REWARD_TYPE::NONE ? "奖励类型 0 表示没有奖励" : "数量为 0，没有奖励";
+        return reward;
+    }
     reward.type = *type;
     reward.amount = *amount;
     return reward;

@@ -26,12 +26,14 @@ std::optional<GiftRewardFields> find_reward_fields(std::string_view payload);
 struct GiftReward {
     Reward::REWARD_TYPE type = Reward::REWARD_TYPE::NONE;
     std::int64_t amount = 0;
-    std::string error;  // empty when the payload names a reward; otherwise why not
+    std::string error;   // empty when the payload names a reward; otherwise why not
+    bool empty = false;  // refused because the pair gives nothing (type NONE or amount 0)
     bool ok() const { return error.empty(); }
 };
 
 // The reward of the first pair. Refused when there is no pair, when its type is not the number of a reward type
-// or its amount exceeds MAX_GIFT_AMOUNT.
+// or its amount exceeds MAX_GIFT_AMOUNT, and when it gives nothing: type 0 (NONE) or amount 0 would use a code up
+// for nothing.
 GiftReward read_gift_reward(std::string_view payload);
 
 }  // namespace game

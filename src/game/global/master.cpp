@@ -98,7 +98,6 @@ TimeResourcePtr Master::time_at_start() { return std::make_shared<TimeResource>(
 std::int64_t Master::currency(std::int64_t v) { return std::clamp<std::int64_t>(v, 0, MAX_CURRENCY); }
 bool Master::valid_time(const TimeResourcePtr& t) {
     // Before 2100 and never before 1970: the clock of a machine that ran the game.
-    constexpr std::int64_t YEAR_2100 = 4'102'444'800;
     return t->unix_seconds >= 0 && t->unix_seconds < YEAR_2100 && t->date >= 0 && t->second_of_day >= 0 &&
            t->second_of_day < 86'400;
 }
@@ -250,9 +249,11 @@ void Master::on_load_save() {
     // The store now holds every field, also those the slot did not have yet.
     fields_.write_all();
     bus_.rework_level_enemy_count.emit();
-    if (time_.is_next_day(*last_leave_time())) {
+    const TimeResourcePtr now = time_.get_current_time_resource();
+    if (daily_limits_renew(*now)) {
         buyed_prime_access_today.set(false);
         today_watch_ad_count.set(0);
+        last_daily_reset.set(now->unix_seconds - now->second_of_day);
     }
 }
 
@@ -264,8 +265,21 @@ void Master::apply_ascension_reset() {
 }
 
 void Master::on_save() {
-    last_leave_time.set(time_.get_current_time_resource());
+    renew_leave_time();
     fields_.write_all();
+}
+
+void Master::renew_leave_time() {
+    TimeResourcePtr now = time_.get_current_time_resource();
+    if (now->unix_seconds >= last_leave_time()->unix_seconds) last_leave_time.set(std::move(now));
+}
+
+bool Master::daily_limits_renew(const TimeResource& now) const {
+    const TimeResource& left = *last_leave_time();
+    if (!now.is_next_day(left)) return false;
+    // Slots from before the renewal was kept count from the midnight of the day they were left.
+    const std::int64_t renewed = last_daily_reset() > 0 ? last_daily_reset() : left.unix_seconds - left.second_of_day;
+    return now.unix_seconds >= renewed + 86'400;
 }
 
 void Master::apply_fly() {
@@ -372,7 +386,7 @@ bool Master::on_close_request() {
     // Before a world runs there is no run to keep: quitting from the front end's screens writes no slot (a half
     // written one would count as used to the command line while the menu shows it empty).
     if (!world) return true;
-    last_leave_time.set(time_.get_current_time_resource());
+    renew_leave_time();
     bus_.save.emit();
     return !current_save_slot().empty() && saver_.save(current_save_slot());
 }

@@ -69,6 +69,7 @@ public:
     static constexpr std::int64_t MAX_CURRENCY = 1'000'000'000'000'000;
     static constexpr std::int64_t MAX_LEVEL = 1'000'000;
     static constexpr std::int64_t MAX_COUNT = 1'000'000'000;
+    static constexpr std::int64_t YEAR_2100 = 4'102'444'800;
 
 private:
 
@@ -170,6 +171,12 @@ public:
          .valid = counts_between(0, MAX_CURRENCY)}};
     Field<engine::MapPtr> memorys{  // companion id -> Memory
         fields_, {.name = "memorys", .key = "master_memorys", .start = empty_map}};
+    // The local midnight (unix seconds) of the day the daily limits were last renewed; 0 before the first.
+    Field<std::int64_t> last_daily_reset{fields_,
+                                         {.name = "last_daily_reset",
+                                          .key = "daily_reset_time",
+                                          .start = 0,
+                                          .valid = between<std::int64_t>(0, YEAR_2100)}};
     // Saved, but not taken back by the regular load: the ascension flag has its own step, the score is
     // computed again.
     Field<bool> flyed_just_now{fields_,
@@ -327,6 +334,12 @@ private:
     void on_player_level_up();
     void on_coins_set();
     void on_flyed_just_now_set();
+    // The leave time becomes now, unless the clock was turned back: it never moves backwards, so time away
+    // is paid once.
+    void renew_leave_time();
+    // A later local day than the leave time's, and a whole day of real time since the limits were last renewed
+    // (a changed time zone moves the date, not the time).
+    bool daily_limits_renew(const TimeResource& now) const;
     void apply_ascension_reset();
 
     Schema::CfgTables tables_;

@@ -22,6 +22,10 @@ public:
     static constexpr double MIN_PLAYER_SPEED = 800;
     static constexpr double MAX_CRITICAL_RATE = 0.99;
     static constexpr double MIN_ATK_CD = 0.2;
+    // The shortest wait the game derives from a stat: a saved or buffed interval below it (or not a number)
+    // waits this long, so an attack timer never fires every frame or faster.
+    static constexpr double MIN_INTERVAL = 0.1;
+    static double floored_interval(double seconds) { return seconds >= MIN_INTERVAL ? seconds : MIN_INTERVAL; }
 
     static const engine::ClassInfo& static_class_info();
 
@@ -117,7 +121,8 @@ public:
     void set_weapon_damage(double v) { weapon_damage_ = v; }
     std::int64_t vision() const { return vision_; }
     void set_vision(std::int64_t v) { vision_ = v; }
-    double atk_speed() const { return atk_speed_; }
+    double atk_speed() const { return atk_speed_; }  // the attack interval in seconds, as stored
+    double attack_interval() const { return floored_interval(atk_speed_); }
     void set_atk_speed(double v) { atk_speed_ = v; }
     double atk_cd() const { return atk_cd_; }
     void set_atk_cd(double v);  // never below 0.2

@@ -1,6 +1,14 @@
 #include "engine/platform/main_loop.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
 
 #include "engine/input/input_event.h"
 #include "engine/platform/window.h"
@@ -26,7 +34,99 @@ public:
     std::vector<engine::Vec2> presses;
 };
 
+// Tells the parent through `ready` that the loop runs; with `stuck`, its first step then never ends.
+class Busy : public engine::Node {
+public:
+    Busy(int ready, bool stuck) : ready_(ready), stuck_(stuck) {}
+    void process(double) override {
+        if (ready_ >= 0) {
+            (void)!::write(ready_, "r", 1);
+            ready_ = -1;
+        }
+        while (stuck_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+private:
+    int ready_;
+    bool stuck_;
+};
+
+// The signal was delivered to `pid` (its handler ran or runs): it is no longer pending there.
+bool delivered(pid_t pid, int signal) {
+    for (int tries = 0; tries < 2000; ++tries) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        bool pending = false;
+        while (std::getline(in, line))
+            if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
+                pending |= (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+        if (!pending) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// The child's wait status, or -1 when it has not ended after a generous while (it is then killed).
+int wait_for_end(pid_t pid) {
+    for (int tries = 0; tries < 6000; ++tries) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return -1;
+}
+
 }  // namespace
+
+TEST(MainLoop, StopSignalsEndARunEvenWhenAStepNeverEnds) {
+    constexpr int CLOSED = 7;
+    const struct {
+        const char* what;
+        bool stuck;
+        int signals;
+        int grace_seconds;
+        int exit_status;
+    } cases[] = {
+        {"the loop takes the request: the close path runs", false, 1, 3600, CLOSED},
+        {"a step that never ends: the grace time runs out", true, 1, 1, 128 + SIGTERM},
+        {"a step that never ends: a second signal", true, 2, 3600, 128 + SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ready[0]);
+            engine::SceneTree tree;
+            tree.get_root()->add_child(std::make_unique<Busy>(ready[1], c.stuck));
+            bool closed = false;
+            engine::LoopOptions options{.frames = std::nullopt,
+                                        .on_close_request = [&] {
+                                            closed = true;
+                                            tree.quit();
+                                        },
+                                        .close_grace_seconds = c.grace_seconds};
+            engine::run_headless(tree, options);
+            ::_exit(closed ? CLOSED : 1);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the child never ran its loop";
+        ::close(ready[0]);
+        for (int i = 0; i < c.signals; ++i) {
+            ::kill(pid, SIGTERM);
+            EXPECT_TRUE(delivered(pid, SIGTERM));  // else a second one would merge with it
+        }
+        const int status = wait_for_end(pid);
+        ASSERT_NE(status, -1) << "the run did not end";
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
+    }
+}
 
 TEST(MainLoop, WindowedTurnsPumpInputAdvanceAndDraw) {
     auto window = engine::Window::open({.title = "test", .width = 540, .height = 960, .hidden = true});

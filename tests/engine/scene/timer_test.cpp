@@ -88,6 +88,54 @@ TEST(SceneTimer, LongFrameFiresOncePerPeriodPassed) {
     EXPECT_NEAR(t->time_left(), 0.05, 1e-9);
 }
 
+TEST(SceneTimer, OneTickFiresABoundedNumberOfTimesAndDropsTheRestKeepingThePhase) {
+    constexpr int MAX = Timer::MAX_TIMEOUTS_PER_TICK;
+    const struct {
+        double wait;
+        double frame;
+        int fires;         // in the long frame
+        double time_left;  // afterwards; negative: only "more than zero and at most the wait"
+        int next;          // in the frame of 1/60 s after it
+    } cases[] = {
+        {0.1, 1.6, MAX, 0.1, 0},       // exactly the bound: nothing dropped
+        {0.1, 1.75, MAX, 0.05, 0},     // one period dropped; the next deadline stays at 1.8 s
+        {0.01, 1.005, MAX, 0.005, 2},  // the next deadlines at 1.01 s and 1.02 s
+        {1e-9, FRAME, MAX, -1, MAX},   // an attack interval read from a damaged save
+        {1e-300, FRAME, MAX, -1, MAX}, // adding the period to the time left changes nothing: it spun for ever
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait);
+        SceneTree tree;
+        Timer* t = tree.get_root()->add_child(std::make_unique<Timer>());
+        Counted counted;
+        counted.watch(t->timeout);
+        t->start(c.wait);
+        tree.advance(c.frame);
+        EXPECT_EQ(counted.fires, c.fires);
+        EXPECT_FALSE(t->is_stopped());
+        if (c.time_left >= 0) {
+            EXPECT_NEAR(t->time_left(), c.time_left, 1e-9);
+        } else {
+            EXPECT_GT(t->time_left(), 0);
+            EXPECT_LE(t->time_left(), c.wait);
+        }
+        tree.advance(FRAME);
+        EXPECT_EQ(counted.fires, c.fires + c.next);
+    }
+
+    // A one-shot fires once however short its wait.
+    SceneTree tree;
+    Timer* once = tree.get_root()->add_child(std::make_unique<Timer>());
+    once->set_one_shot(true);
+    Counted counted;
+    counted.watch(once->timeout);
+    once->start(1e-300);
+    tree.advance(FRAME);
+    tree.advance(FRAME);
+    EXPECT_EQ(counted.fires, 1);
+    EXPECT_TRUE(once->is_stopped());
+}
+
 TEST(SceneTimer, PhysicsModeCountsOnlyPhysicsSteps) {
     SceneTree tree;
     Timer* t = tree.get_root()->add_child(std::make_unique<Timer>());

@@ -252,6 +252,20 @@ TEST(SceneTween, LoopsRepeatTheSequence) {
     EXPECT_EQ(log.line_count(), 1);
 }
 
+TEST(SceneTween, LoopsFarShorterThanTheStepAreBoundedPerStep) {
+    Fixture f;
+    int calls = 0;
+    auto t = f.tween();
+    t->set_loops(0);
+    t->tween_interval(1e-8);  // long enough not to count as a loop without time; a million loops per frame
+    t->tween_callback([&] { ++calls; });
+    f.tree.advance(1.0 / 60);
+    EXPECT_EQ(calls, Tween::MAX_LOOPS_PER_STEP);
+    f.tree.advance(1.0 / 60);
+    EXPECT_EQ(calls, 2 * Tween::MAX_LOOPS_PER_STEP);
+    EXPECT_TRUE(t->is_running());
+}
+
 TEST(SceneTween, BadStepsAreLoggedAndSkipped) {
     Fixture f;
     scene_test::LogCapture log;

@@ -73,6 +73,25 @@ TEST_F(EnemyTest, ArrivingItStrikesOncePerAttackPeriod) {
     EXPECT_EQ(counter.strikes, 5);
 }
 
+TEST_F(EnemyTest, AnAttackIntervalBelowTheFloorStrikesNoFasterThanTheFloor) {
+    add_hero({1000, 1000});
+    for (double stored : {1e-9, 1e-300, 0.0, -1.0}) {
+        SCOPED_TRACE(stored);
+        game::CharacterDataPtr data = enemy_stats();
+        data->set_atk_speed(stored);
+        Enemy* enemy = add_enemy({900, 1000}, "", data);
+        StrikeCounter counter(*enemy);
+        step();
+        const auto* timer = enemy->get_node_as<engine::Timer>("AtkCDTimer");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->get_wait_time(), game::CharacterData::MIN_INTERVAL);
+        seconds(1);
+        EXPECT_LE(counter.strikes, static_cast<int>(1 / game::CharacterData::MIN_INTERVAL) + 1);
+        enemy->queue_free();
+        step();
+    }
+}
+
 TEST_F(EnemyTest, TheHeroLeavingTheAttackRangeSendsItBackToTheChase) {
     Fighter* hero = add_hero({1000, 1000});
     Enemy* enemy = add_enemy({900, 1000});

@@ -49,9 +49,12 @@ TEST(GiftCodeAlphabet, ABrokenSettingFileIsReportedNamingTheFile) {
     struct Case {
         const char* content;  // nullptr: no file
         const char* why;
+        bool folder = false;  // a folder in the file's place
     };
     const Case cases[] = {
         {nullptr, "无法读取"},
+        {nullptr, "无法读取", true},
+        {"\x89PNG\r\n\x1a\n\xff\xfe", "应为"},
         {"{\"alphabet\": ", "应为"},
         {"[\"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\"]", "应为"},
         {"{\"alphabet\": 36}", "应为"},
@@ -64,6 +67,7 @@ TEST(GiftCodeAlphabet, ABrokenSettingFileIsReportedNamingTheFile) {
             std::filesystem::create_directories(file.parent_path());
             test_support::write_bytes(file, c.content);
         }
+        if (c.folder) std::filesystem::create_directories(file);
         std::string error;
         EXPECT_FALSE(game::GiftCodeAlphabet::load(data.path(), error)) << c.why;
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
@@ -152,6 +156,32 @@ TEST(GiftCode, NormalisingTrimsBlanksAndUpperCasesLetters) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(game::normalise_code(c.typed), c.stored) << c.typed;
+}
+
+TEST(GiftCode, TheCanonicalFormDropsWhatNeverReachesThePayload) {
+    struct Case {
+        const char* typed;
+        const char* canonical;
+    };
+    const Case cases[] = {
+        {"02J01D", "02J01D"},
+        {"02J01D0", "02J01D"},     // one character beyond the last group
+        {"02J01D0Z", "02J01D"},    // two
+        {" 02j01dz\t", "02J01D"},  // normalised first
+        {"02", ""},                // no whole group
+        {"02J01D!", "02J01D!"},    // not a code: kept whole, and refused when decoded
+        {"02J01D\xE6\x96\xB0", "02J01D\xE6\x96\xB0"},
+        {"02J 01D0", "02J 01D0"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::canonical_code(c.typed), c.canonical) << c.typed;
+    // Every extension of a code within its last group decodes to the same payload and has the same canonical form.
+    const game::GiftCodeAlphabet alphabet = shipped_alphabet();
+    const std::string code = game::encode_str("[11][100]", alphabet).code;
+    for (const std::string& extra : {std::string("0"), std::string("Z"), std::string("A9"), std::string("zz")}) {
+        EXPECT_EQ(game::canonical_code(code + extra), code) << extra;
+        EXPECT_EQ(game::decode_str(game::normalise_code(code + extra), alphabet), "[11][100]") << extra;
+    }
 }
 
 TEST(GiftCode, AnyInputDecodesOrIsRefusedWithoutFault) {

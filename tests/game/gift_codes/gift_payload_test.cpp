@@ -21,7 +21,7 @@ TEST(GiftPayload, TheFirstPairNamesTheReward) {
         {"[[11][7]]", TYPE::GACHA_MONEY, 7},   // the pair inside the extra brackets
         {"[11] [1][11][2]", TYPE::COINS, 11},  // "[11] " breaks the first; "[1][11]" is the first pair
         {"[011][007]", TYPE::GACHA_MONEY, 7},
-        {"[23][0]", TYPE::AD, 0},
+        {"[23][1]", TYPE::AD, 1},
         {"[11][999999999999]", TYPE::GACHA_MONEY, game::MAX_GIFT_AMOUNT},
         {std::string("\0[11][5]", 8), TYPE::GACHA_MONEY, 5},
     };
@@ -56,6 +56,26 @@ TEST(GiftPayload, PayloadsWithoutAGrantableRewardAreRefused) {
         const game::GiftReward reward = game::read_gift_reward(payload);
         EXPECT_FALSE(reward.ok()) << payload;
     }
+}
+
+TEST(GiftPayload, PairsThatGiveNothingAreRefusedAsEmpty) {
+    struct Case {
+        const char* payload;
+        const char* why;  // a word of the reason
+    };
+    const Case cases[] = {
+        {"[0][100]", "奖励类型 0"}, {"[000][5]", "奖励类型 0"}, {"[11][0]", "数量为 0"},
+        {"[11][0000]", "数量为 0"}, {"[0][0]", "奖励类型 0"},   {"新年快乐[1][0]", "数量为 0"},
+    };
+    for (const Case& c : cases) {
+        const game::GiftReward reward = game::read_gift_reward(c.payload);
+        EXPECT_FALSE(reward.ok()) << c.payload;
+        EXPECT_TRUE(reward.empty) << c.payload;
+        EXPECT_NE(reward.error.find(c.why), std::string::npos) << reward.error;
+    }
+    // Other refusals are not "empty": the panel tells them apart.
+    for (const char* payload : {"[99][1]", "没有括号", "[11][1000000000000]"})
+        EXPECT_FALSE(game::read_gift_reward(payload).empty) << payload;
 }
 
 TEST(GiftPayload, FieldsAreFoundInLongStrangeTexts) {

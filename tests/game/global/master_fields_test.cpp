@@ -57,7 +57,7 @@ TEST_F(Fields, EveryRestoredFieldComesBackFromASaveWithItsValue) {
         EXPECT_EQ(saved_form(saver.get_data(std::string(field->key())), types), saved_form(v, types)) << field->name();
         expected[std::string(field->name())] = v;
     }
-    ASSERT_EQ(expected.size(), 18u) << "the regular load restores eighteen keys";
+    ASSERT_EQ(expected.size(), 19u) << "the regular load restores nineteen keys";
     ASSERT_TRUE(saver.save("slot1"));
 
     game::EventBus other_bus;

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/leaderboard/local_leaderboard.h"
+#include "../../engine/scene/scene_test_util.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -66,6 +68,60 @@ TEST(LeaderboardSettings, EnvironmentWinsOverTheFileAndKeysAreChecked) {
     EXPECT_TRUE(game::is_valid_api_key(good));
     EXPECT_FALSE(game::is_valid_api_key(std::string(39, 'a')));
     EXPECT_FALSE(game::is_valid_api_key(std::string(39, 'a') + "!"));
+}
+
+TEST(LeaderboardSettings, AFileThatCannotBeUsedIsLoggedAndIgnoredWhole) {
+    const std::string good(40, 'b');
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"not an object", R"(["api_key", "game_id"])"},
+        {"a bare string", R"("abc")"},
+        {"a key that is a number", R"({"api_key": 12345, "game_id": "g"})"},
+        {"an id that is an object", R"({"api_key": ")" + good + R"(", "game_id": {"id": 1}})"},
+        {"an id that is null", R"({"api_key": ")" + good + R"(", "game_id": null})"},
+        {"a key that is a list", R"({"api_key": ["a"], "game_id": "g"})"},
+        {"truncated", R"({"api_key": ")" + good.substr(0, 20)},
+        {"empty", ""},
+        {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\xff\xfe{\"", 13)},
+        {"a string that is not UTF-8", "{\"api_key\": \"\xc3\x28\", \"game_id\": \"g\"}"},
+    };
+    test_support::ScopedEnv key("ASCEND_LEADERBOARD_API_KEY", nullptr);
+    test_support::ScopedEnv id("ASCEND_LEADERBOARD_GAME_ID", nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::TempDir dir;
+        test_support::write_bytes(dir / "leaderboard.json", c.bytes);
+        scene_test::LogCapture log;
+        const auto s = game::read_leaderboard_settings(dir.path());
+        EXPECT_EQ(s.api_key, "");  // no account: the local table
+        EXPECT_EQ(s.game_id, "");
+        EXPECT_NE(log.text().find("leaderboard.json"), std::string::npos) << log.text();
+        EXPECT_EQ(log.text().find(good), std::string::npos) << "the key must not reach the log";
+    }
+
+    // A folder in the file's place is no file either; the environment still gives the account.
+    test_support::TempDir dir;
+    std::filesystem::create_directory(dir / "leaderboard.json");
+    test_support::ScopedEnv env_key("ASCEND_LEADERBOARD_API_KEY", good.c_str());
+    scene_test::LogCapture log;
+    const auto s = game::read_leaderboard_settings(dir.path());
+    EXPECT_EQ(s.api_key, good);
+    EXPECT_NE(log.text().find("leaderboard.json"), std::string::npos) << log.text();
+}
+
+TEST(LeaderboardSettings, MissingFieldsAndAMissingFileAreNoFault) {
+    test_support::ScopedEnv key("ASCEND_LEADERBOARD_API_KEY", nullptr);
+    test_support::ScopedEnv id("ASCEND_LEADERBOARD_GAME_ID", nullptr);
+    test_support::TempDir dir;
+    scene_test::LogCapture log;
+    EXPECT_EQ(game::read_leaderboard_settings(dir.path()).game_id, "");
+    test_support::write_bytes(dir / "leaderboard.json", R"({"game_id": "only-id", "other": 3})");
+    const auto s = game::read_leaderboard_settings(dir.path());
+    EXPECT_EQ(s.api_key, "");
+    EXPECT_EQ(s.game_id, "only-id");
+    EXPECT_EQ(log.line_count(), 0) << log.text();
 }
 
 }  // namespace

@@ -83,6 +83,23 @@ TEST(CharacterData, TypedSettersApplyTheSameRules) {
     EXPECT_EQ(d.speed(), 800);
 }
 
+TEST(CharacterData, TheAttackIntervalNeverFallsBelowTheFloor) {
+    const double floor = CharacterData::MIN_INTERVAL;
+    const struct {
+        double stored;  // as a save or a stack of buffs may leave it
+        double interval;
+    } cases[] = {
+        {0.8, 0.8}, {floor, floor}, {0.099, floor}, {1e-9, floor}, {1e-300, floor},
+        {0, floor}, {-0.4, floor},  {std::nan(""), floor},
+    };
+    for (const auto& c : cases) {
+        CharacterData d;
+        d.set_raw("atk_speed", c.stored);  // loads store values as they are
+        EXPECT_EQ(d.attack_interval(), c.interval) << c.stored;
+        EXPECT_TRUE(std::isnan(c.stored) || d.atk_speed() == c.stored) << "the stat itself is kept as stored";
+    }
+}
+
 TEST(CharacterData, HpIsZeroIsRaisedOnEveryAssignmentEvenWhenAlreadyZero) {
     CharacterData d;
     d.set_max_hp(10);

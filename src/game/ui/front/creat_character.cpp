@@ -9,7 +9,7 @@
 #include "game/characters/player_looks.h"
 #include "game/global/master.h"
 #include "game/global/tessel_saver.h"
-#include "game/ui/front/name_rules.h"
+#include "game/ui/front/name_validator.h"
 #include "game/ui/front/word_filter.h"
 #include "game/ui/interface_click.h"
 #include "game/ui/widgets/player_change_cloth.h"
@@ -49,22 +49,17 @@ void CreatCharacter::press_yes() {
     const auto* edit = get_node_as<engine::LineEdit>("%NameEdit");
     const auto* filter = get_node_as<WordFilter>("%WordFilter");
     if (!edit) return;
-    const std::string name = name_rules::trim(edit->get_text());
-    const auto is_block_word = [filter](const std::string& text) { return filter && filter->is_block_word(text); };
-    switch (name_rules::check(name, is_block_word)) {
-        case name_rules::Verdict::EMPTY:
-            return;
-        case name_rules::Verdict::TOO_LONG:
-            show_popup(TOO_LONG_TITLE, TOO_LONG_TEXT);
-            return;
-        case name_rules::Verdict::BLOCKED:
-            engine::log_info("输入：{}", name);
-            show_popup(BLOCKED_TITLE, BLOCKED_TEXT);
-            return;
-        case name_rules::Verdict::OK:
-            break;
+    static const BlockWords no_words;
+    const name_validator::Verdict verdict =
+        name_validator::check(edit->get_text(), filter ? filter->words() : no_words);
+    if (verdict.fault == name_validator::Fault::EMPTY) return;
+    if (!verdict.ok()) {
+        if (verdict.fault == name_validator::Fault::BLOCKED) engine::log_info("输入：{}", verdict.name);
+        const name_validator::Message message = name_validator::message_of(verdict.fault);
+        show_popup(message.title, message.text);
+        return;
     }
-    engine::service<Master>().player_name.set(name);
+    engine::service<Master>().player_name.set(verdict.name);
     save_look();
     creat_ok.emit();
 }

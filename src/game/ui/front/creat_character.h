@@ -13,15 +13,10 @@ namespace game {
 
 class CreatCharacter : public engine::Control {
 public:
-    static constexpr const char* TOO_LONG_TITLE = "名字太长";
-    static constexpr const char* TOO_LONG_TEXT = "玩家名最长七个字";
-    static constexpr const char* BLOCKED_TITLE = "违禁词";
-    static constexpr const char* BLOCKED_TEXT = "名称包含违禁词汇，请修改";
-
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
-    // YesBtn: checks the name typed in the line edit (see name_rules.h) and goes on or explains.
+    // YesBtn: checks the name typed in the line edit (see name_validator.h) and goes on or explains.
     void press_yes();
     void show_popup(const std::string& title, const std::string& desc);
     // YesPopupBtn: hides the popup and its dim.

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/global/master.h"
@@ -74,7 +75,7 @@ void SavePanelItem::refresh() {
     // A damaged file is never offered for a new hero: that would overwrite it. Deleting it stays possible.
     if (saver.slot_status(slot) == engine::SlotStatus::DAMAGED) {
         set_label(*this, "%LevelLabel", "");
-        set_label(*this, "%NameLabel", DAMAGED_NAME);
+        show_name(DAMAGED_NAME);
         if (enter) {
             enter->set_text(ENTER_TEXT);
             enter->set_disabled(true);
@@ -86,15 +87,53 @@ void SavePanelItem::refresh() {
     const auto hero = saver.get_data_but_load("player_output_data", slot).as<CharacterData>();
     if (!hero) {
         set_label(*this, "%LevelLabel", "");
-        set_label(*this, "%NameLabel", EMPTY_NAME);
+        show_name(EMPTY_NAME);
         if (enter) enter->set_text(NEW_TEXT);
         if (del) del->set_visible(false);
         return;
     }
     set_label(*this, "%LevelLabel", "Lv. " + std::to_string(hero->level()));
-    set_label(*this, "%NameLabel", saver.get_data_but_load("player_name", slot).to_text("未命名"));
+    show_name(saver.get_data_but_load("player_name", slot).to_text("未命名"));
     if (enter) enter->set_text(ENTER_TEXT);
     if (del) del->set_visible(true);
+}
+
+void SavePanelItem::show_name(const std::string& name) {
+    name_ = name;
+    fitted_width_ = -1;
+    set_label(*this, "%NameLabel", name);
+}
+
+void SavePanelItem::arrange_children(engine::Canvas& metrics) {
+    fit_name(metrics);
+    engine::Control::arrange_children(metrics);
+}
+
+void SavePanelItem::fit_name(engine::Canvas& metrics) {
+    auto* label = get_node_as<engine::Label>("%NameLabel");
+    auto* column = label ? label->get_parent_control() : nullptr;
+    auto* row = get_node_as<engine::Control>("Margin");
+    const double width = get_size().x;
+    if (!column || !row || (width == fitted_width_ && name_ == fitted_name_)) return;
+    fitted_width_ = width;
+    fitted_name_ = name_;
+    label->set_text(name_);
+    // The margins, the buttons and the gaps keep their room; the text column gets what is left.
+    const double room = width - (row->measure_minimum_size(metrics).x - column->measure_minimum_size(metrics).x);
+    const engine::TextStyle style = label->style();
+    if (metrics.measure_text(name_, style).x <= room) return;
+    const std::u32string chars = engine::utf8_decode(name_);
+    const auto cut = [&chars](std::size_t kept) {
+        return engine::utf8_encode(std::u32string_view(chars).substr(0, kept)) + ELLIPSIS;
+    };
+    // The longest start that fits with the ellipsis; widths grow with the characters kept.
+    std::size_t fits = 0;
+    std::size_t too_many = chars.size();
+    while (too_many - fits > 1) {
+        const std::size_t middle = fits + (too_many - fits) / 2;
+        (metrics.measure_text(cut(middle), style).x <= room ? fits : too_many) = middle;
+    }
+    label->set_text(cut(fits));
 }
 
 void SavePanelItem::press_enter() {

@@ -1,6 +1,7 @@
 // SavePanelItem: one save slot on the main menu's slot panel (prefab "Scene/UI/SavePanelItem"): the saved hero's
 // level and name read from the slot without loading it, and the way in ("进入") or to a new hero ("新建").
-// A damaged slot shows as damaged and offers only its deletion. Owned by the main menu scene.
+// A damaged slot shows as damaged and offers only its deletion. A name too wide for the room the buttons leave
+// (older slots kept names of any length) is cut and ends in "…". Owned by the main menu scene.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ public:
     static constexpr const char* DAMAGED_NAME = "存档损坏";
     static constexpr const char* NEW_TEXT = "新建";
     static constexpr const char* ENTER_TEXT = "进入";
+    static constexpr const char* ELLIPSIS = "…";
 
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
@@ -40,10 +42,23 @@ public:
     engine::Signal<SavePanelItem> enter_game;
     engine::Signal<SavePanelItem> enter_creat;
 
+    // The name as the slot holds it; the label may show it cut.
+    const std::string& get_shown_name() const { return name_; }
+
     void ready() override;
 
+protected:
+    void arrange_children(engine::Canvas& metrics) override;
+
 private:
+    void show_name(const std::string& name);
+    // Cuts the name label's text to the width the row leaves it.
+    void fit_name(engine::Canvas& metrics);
+
     std::int64_t slot_ = 1;
+    std::string name_;
+    std::string fitted_name_;  // the name and the width fit_name() last cut for
+    double fitted_width_ = -1;
 };
 
 }  // namespace game

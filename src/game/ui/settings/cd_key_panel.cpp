@@ -22,6 +22,7 @@ namespace {
 constexpr const char* FAILED_TITLE = "兑换失败";
 constexpr const char* USED_TEXT = "兑换码已使用";
 constexpr const char* INVALID_TEXT = "兑换码错误";
+constexpr const char* EMPTY_TEXT = "兑换码不含奖励";
 
 }  // namespace
 
@@ -56,7 +57,12 @@ void CDkeyPanel::load_used_keys() {
         engine::log_warn("存档键 {} 不是列表，忽略", USED_KEYS_KEY);
         return;
     }
-    for (const engine::Variant& key : list->items) used_keys_.push_back(key.to_text());
+    // Older slots may hold a code with characters beyond its groups: it counts as the code itself.
+    for (const engine::Variant& key : list->items) {
+        std::string code = canonical_code(key.to_text());
+        if (std::find(used_keys_.begin(), used_keys_.end(), code) == used_keys_.end())
+            used_keys_.push_back(std::move(code));
+    }
 }
 
 void CDkeyPanel::refuse(const char* reason) const { engine::service<EventBus>().show_popup.emit(FAILED_TITLE, reason); }
@@ -64,13 +70,13 @@ void CDkeyPanel::refuse(const char* reason) const { engine::service<EventBus>().
 void CDkeyPanel::redeem() {
     auto* edit = get_node_as<engine::LineEdit>("%LineEdit");
     if (!edit) return;
-    const std::string code = normalise_code(edit->get_text());
+    if (normalise_code(edit->get_text()).empty()) return;
+    const std::string code = canonical_code(edit->get_text());
     load_used_keys();
     if (std::find(used_keys_.begin(), used_keys_.end(), code) != used_keys_.end()) {
         refuse(USED_TEXT);
         return;
     }
-    if (code.empty()) return;
     if (!alphabet_) {
         refuse(INVALID_TEXT);  // the broken setting was logged when the panel opened
         return;
@@ -84,7 +90,7 @@ void CDkeyPanel::redeem() {
     const GiftReward reward = read_gift_reward(*payload);
     if (!reward.ok()) {
         engine::log_info("兑换码错误: {}", reward.error);
-        refuse(INVALID_TEXT);
+        refuse(reward.empty ? EMPTY_TEXT : INVALID_TEXT);
         return;
     }
     // Marked before granting: a reward's popup or events must not find the code still free.

@@ -19,11 +19,11 @@ public:
     static constexpr const char* USED_KEYS_KEY = "cd_key_used_keys";
     static constexpr int MAX_CODE_LENGTH = 300;  // characters the line edit takes
 
-    // YesBtn: redeems the text of the line edit (normalised: trimmed, upper-cased).
+    // YesBtn: redeems the text of the line edit in its canonical form (trimmed, upper-cased, cut to whole groups).
     void redeem();
     // The title bar's cancel: the click, then the panel goes at the end of the frame.
     void close();
-    // The normalised codes this slot has redeemed, oldest first.
+    // The canonical codes this slot has redeemed, oldest first.
     const std::vector<std::string>& used_keys() const { return used_keys_; }
 
     void ready() override;

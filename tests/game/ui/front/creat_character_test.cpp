@@ -10,6 +10,7 @@
 #include "engine/ui/line_edit.h"
 #include "game/characters/player_looks.h"
 #include "game/ui/front/block_words.h"
+#include "game/ui/front/name_validator.h"
 #include "game/ui/widgets/player_change_cloth.h"
 #include "game/ui/widgets/toggle_button.h"
 #include "support/game_fixture.h"
@@ -17,6 +18,13 @@
 namespace {
 
 using game::CreatCharacter;
+using Fault = game::name_validator::Fault;
+
+const char* title_of(Fault fault) { return game::name_validator::message_of(fault).title; }
+const char* text_of(Fault fault) { return game::name_validator::message_of(fault).text; }
+
+const char* const TOO_LONG = title_of(Fault::TOO_LONG);
+const char* const BLOCKED = title_of(Fault::BLOCKED);
 
 class CreatCharacterTest : public ::testing::Test {
 protected:
@@ -52,19 +60,26 @@ TEST_F(CreatCharacterTest, NameRules) {
         {"empty", "", nullptr, nullptr},
         {"only spaces", "  \u3000 ", nullptr, nullptr},
         {"seven Latin letters", "Abcdefg", nullptr, "Abcdefg"},
-        {"eight Latin letters", "Abcdefgh", CreatCharacter::TOO_LONG_TITLE, nullptr},
+        {"eight Latin letters", "Abcdefgh", TOO_LONG, nullptr},
         {"seven Chinese characters, 21 bytes", "云中一剑客行者", nullptr, "云中一剑客行者"},
-        {"eight Chinese characters", "云中一剑客行者啊", CreatCharacter::TOO_LONG_TITLE, nullptr},
+        {"eight Chinese characters", "云中一剑客行者啊", TOO_LONG, nullptr},
         {"spaces around do not count", "  云中一剑客行者  ", nullptr, "云中一剑客行者"},
-        {"staff impersonation", "管理员小明", CreatCharacter::BLOCKED_TITLE, nullptr},
-        {"leading indentation", "    官方", CreatCharacter::BLOCKED_TITLE, nullptr},
-        {"short word in another case", "Gm大侠", CreatCharacter::BLOCKED_TITLE, nullptr},
-        {"short word with a space", "g m", CreatCharacter::BLOCKED_TITLE, nullptr},
-        {"full-width letters", "ＧＭ", CreatCharacter::BLOCKED_TITLE, nullptr},
+        {"staff impersonation", "管理员小明", BLOCKED, nullptr},
+        {"leading indentation", "    官方", BLOCKED, nullptr},
+        {"short word in another case", "Gm大侠", BLOCKED, nullptr},
+        {"short word with a space", "g m", BLOCKED, nullptr},
+        {"full-width letters", "ＧＭ", BLOCKED, nullptr},
         {"short word inside a longer one", "Sigma", nullptr, "Sigma"},
-        {"insult spaced out", "F u C k", CreatCharacter::BLOCKED_TITLE, nullptr},
-        {"Chinese insult", "我是傻逼", CreatCharacter::BLOCKED_TITLE, nullptr},
-        {"sexual term", "约炮达人", CreatCharacter::BLOCKED_TITLE, nullptr},
+        {"insult spaced out", "F u C k", BLOCKED, nullptr},
+        {"Chinese insult", "我是傻逼", BLOCKED, nullptr},
+        {"sexual term", "约炮达人", BLOCKED, nullptr},
+        {"right-to-left override", "abc\u202Edef", title_of(Fault::CONTROL), nullptr},
+        {"zero-width space hiding a blocked word", "管\u200B理员", title_of(Fault::CONTROL), nullptr},
+        {"only a zero-width space", "\u200B", title_of(Fault::CONTROL), nullptr},
+        {"C1 control character", "小\xC2\x85明", title_of(Fault::CONTROL), nullptr},
+        {"emoji", "剑客\U0001F600", title_of(Fault::EMOJI), nullptr},
+        {"invalid UTF-8, which the field shows as U+FFFD", "小\xFF", title_of(Fault::INVALID_UTF8), nullptr},
+        {"star symbols the fonts draw", "★剑客★", nullptr, "★剑客★"},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,14 +98,14 @@ TEST_F(CreatCharacterTest, NameRules) {
 
 TEST_F(CreatCharacterTest, PopupExplainsAndItsButtonHidesItAndTheDim) {
     press_yes_with("一二三四五六七八");
-    EXPECT_EQ(popup_desc(), std::string("[center]") + CreatCharacter::TOO_LONG_TEXT + "[/center]");
+    EXPECT_EQ(popup_desc(), std::string("[center]") + text_of(Fault::TOO_LONG) + "[/center]");
     EXPECT_TRUE(screen->get_node_as<engine::Control>("%PopupDim")->is_visible());
     ASSERT_TRUE(fixture.click(*screen->get_node_as<engine::Button>("%YesPopupBtn")));
     EXPECT_FALSE(screen->is_popup_shown());
     EXPECT_FALSE(screen->get_node_as<engine::Control>("%PopupDim")->is_visible());
 
     press_yes_with("GM");
-    EXPECT_EQ(popup_desc(), std::string("[center]") + CreatCharacter::BLOCKED_TEXT + "[/center]");
+    EXPECT_EQ(popup_desc(), std::string("[center]") + text_of(Fault::BLOCKED) + "[/center]");
     EXPECT_EQ(accepted, 0) << "the screen stays";
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/resources/character_data.h"
@@ -125,6 +126,67 @@ TEST_F(SavePanelItemTest, DamagedSlotShowsDamagedOffersNoNewHeroAndCanBeDeleted)
         item->queue_free();
         fixture.frames();
     }
+}
+
+TEST_F(SavePanelItemTest, ALongStoredNameIsCutSoTheButtonsStayInThePanel) {
+    const std::string long_chinese = [] {
+        std::string name;
+        for (int i = 0; i < 40; ++i) name += "云中一剑客";
+        return name;
+    }();
+    struct Case {
+        const char* what;
+        std::string name;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"short", "云中客", false},
+        {"seven Chinese characters", "云中一剑客行者", false},
+        {"two hundred Chinese characters", long_chinese, true},
+        {"one long Latin word", std::string(300, 'W'), true},
+        {"Latin words", "The Wandering Swordsman Of The Northern Peaks", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        save_hero(fixture.saver->save_path(), 3, c.name);
+        SavePanelItem* item = entry(1);
+        item->set_size({1016, 232});
+        fixture.gui->update_layout();
+        const std::string shown = text(*item, "%NameLabel");
+        EXPECT_EQ(item->get_shown_name(), c.name);
+        if (c.cut) {
+            ASSERT_TRUE(shown.ends_with(SavePanelItem::ELLIPSIS)) << shown;
+            const std::string kept = shown.substr(0, shown.size() - std::string(SavePanelItem::ELLIPSIS).size());
+            EXPECT_FALSE(kept.empty());
+            EXPECT_TRUE(c.name.starts_with(kept));
+        } else {
+            EXPECT_EQ(shown, c.name);
+        }
+        const engine::Rect2 panel = item->get_global_rect();
+        const engine::Rect2 label = item->get_node_as<engine::Control>("%NameLabel")->get_global_rect();
+        EXPECT_LE(label.x + label.w, del_btn(*item).get_global_rect().x);
+        for (const engine::Button* button : {&del_btn(*item), &enter_btn(*item)}) {
+            const engine::Rect2 r = button->get_global_rect();
+            EXPECT_LE(r.x + r.w, panel.x + panel.w) << button->get_name();
+        }
+        item->queue_free();
+        fixture.frames();
+    }
+}
+
+TEST_F(SavePanelItemTest, ACutNameGrowsBackWhenThereIsRoom) {
+    const std::string name = std::string(60, 'W');
+    save_hero(fixture.saver->save_path(), 3, name);
+    SavePanelItem* item = entry(1);
+    std::size_t previous = 0;
+    for (const double width : {700.0, 1016.0, 2400.0}) {
+        item->set_size({width, 232});
+        fixture.gui->update_layout();
+        const std::size_t shown = engine::utf8_decode(text(*item, "%NameLabel")).size();
+        EXPECT_GT(shown, previous) << width;
+        previous = shown;
+    }
+    EXPECT_EQ(text(*item, "%NameLabel"), name) << "whole once it fits";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) { return out << s.ti
 
 const Shown USED{"兑换失败", "兑换码已使用"};
 const Shown INVALID{"兑换失败", "兑换码错误"};
+const Shown EMPTY{"兑换失败", "兑换码不含奖励"};
 
 class CDkeyPanelTest : public ::testing::Test {
 protected:
@@ -97,6 +98,10 @@ TEST_F(CDkeyPanelTest, RefusedInputsAreNotMarkedUsed) {
         {code_of("[11][1a0]"), {INVALID}},  // letters in the amount
         {code_of("没有括号 11 100"), {INVALID}},
         {code_of("[99][100]"), {INVALID}},  // no such reward type
+        {code_of("[0][100]"), {EMPTY}},     // type NONE
+        {code_of("[11][0]"), {EMPTY}},
+        {code_of("新年快乐[1][000]"), {EMPTY}},
+        {"02", {INVALID}},  // no whole group: an empty payload
         {"HELLO!", {INVALID}},
         {"这不是兑换码", {INVALID}},
         {"\xFF\xFE", {INVALID}},
@@ -119,15 +124,41 @@ TEST_F(CDkeyPanelTest, TypedCodesAreTrimmedAndUpperCasedBeforeAnything) {
     EXPECT_EQ(redeem(*panel, code), std::vector<Shown>{USED});
 }
 
-TEST_F(CDkeyPanelTest, ExtraTrailingCharactersMakeADifferentCode) {
+TEST_F(CDkeyPanelTest, ACodeWithCharactersAppendedIsTheSameCode) {
+    const std::string code = code_of("[11][100]");
+    const std::vector<Shown> granted{{"获得奖励！", "获得奖励：100 神恩石"}};
+    struct Case {
+        const char* what;
+        std::string first;  // redeemed first
+        std::string then;   // refused as used afterwards
+    };
+    const Case cases[] = {
+        {"one character appended", code, code + "0"},
+        {"two characters appended, lower case", code, code + "az"},
+        {"appended first, plain after", code + "Q", code},
+        {"appended both times, differently", code + "7", " " + code + "Z9 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture.saver->set_data(game::CDkeyPanel::USED_KEYS_KEY, engine::make_list());
+        fixture.master->gacha_money.set(0);
+        game::CDkeyPanel* panel = open_panel();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(redeem(*panel, c.first), granted);
+        EXPECT_EQ(redeem(*panel, c.then), std::vector<Shown>{USED});
+        EXPECT_EQ(fixture.master->gacha_money(), 100);
+        EXPECT_EQ(stored_keys(), std::vector<std::string>{code});
+    }
+}
+
+TEST_F(CDkeyPanelTest, ACodeAnOlderSlotStoredWithExtraCharactersCountsAsUsed) {
+    const std::string code = code_of("[11][100]");
+    fixture.saver->set_data(game::CDkeyPanel::USED_KEYS_KEY, engine::make_list({code + "A", code + "B"}));
     game::CDkeyPanel* panel = open_panel();
     ASSERT_TRUE(panel);
-    const std::string code = code_of("[11][100]");
-    const std::string longer = code + code.substr(0, 2);  // two characters short of another group
-    EXPECT_EQ(redeem(*panel, code).size(), 1u);
-    EXPECT_EQ(redeem(*panel, longer), (std::vector<Shown>{{"获得奖励！", "获得奖励：100 神恩石"}}));
-    EXPECT_EQ(fixture.master->gacha_money(), 200);
-    EXPECT_EQ(stored_keys(), (std::vector<std::string>{code, longer}));
+    EXPECT_EQ(panel->used_keys(), std::vector<std::string>{code});
+    EXPECT_EQ(redeem(*panel, code), std::vector<Shown>{USED});
+    EXPECT_EQ(fixture.master->gacha_money(), 0);
 }
 
 TEST_F(CDkeyPanelTest, EachSlotRedeemsACodeOnce) {
