@@ -24,6 +24,7 @@
 #include "engine/text/fonts.h"
 #include "engine/ui/gui.h"
 #include "game/gallery/gallery.h"
+#include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "game/global/game_services.h"
 #include "game/global/master.h"
@@ -53,8 +54,6 @@ struct Session {
     std::unique_ptr<engine::Renderer> renderer;
 };
 
-constexpr const char* BOOT_SCENE = "Scene/UI/BootSplash";
-
 // --new-game: the name passes the creation screen's rules, with the data folder's word list, before anything is
 // written. The name as it is stored, or nothing with the reason on `err`.
 std::optional<std::string> checked_new_name(const std::string& typed, const std::filesystem::path& data_dir,
@@ -81,8 +80,8 @@ int start_first_scene(const Options& options, engine::Services& services) {
         return 0;
     }
     if (options.new_game || options.continue_game) return start_slot_play(options, services, std::cerr);
-    if (!tree.change_scene(BOOT_SCENE)) {
-        std::cerr << "ascend: 无法载入启动画面 " << BOOT_SCENE << "\n";
+    if (!tree.change_scene(std::string(game::prefabs::BOOT_SPLASH))) {
+        std::cerr << "ascend: 无法载入启动画面 " << game::prefabs::BOOT_SPLASH << "\n";
         return 1;
     }
     return 0;

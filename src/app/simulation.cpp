@@ -13,6 +13,7 @@
 #include "engine/platform/main_loop.h"
 #include "engine/save/slot_database.h"
 #include "engine/scene/scene_tree.h"
+#include "game/global/builder.h"
 #include "game/global/const.h"
 #include "game/global/event_bus.h"
 #include "game/global/master.h"
@@ -22,8 +23,6 @@
 namespace app {
 
 namespace {
-
-constexpr const char* WORLD_SCENE = "Scene/World";
 
 const std::string& slot_text(const game::TesselSaver& saver, int slot) {
     if (slot == 2) return saver.save_path2();
@@ -88,8 +87,8 @@ int start_slot_play(const Options& options, engine::Services& services, std::ost
         err << "ascend: " << why << "\n";
         return EXIT_UNUSABLE_SLOT;
     }
-    if (!services.get<engine::SceneTree>().change_scene(WORLD_SCENE)) {
-        err << "ascend: 无法载入战斗场景 " << WORLD_SCENE << "\n";
+    if (!services.get<engine::SceneTree>().change_scene(std::string(game::prefabs::WORLD))) {
+        err << "ascend: 无法载入战斗场景 " << game::prefabs::WORLD << "\n";
         return EXIT_FAILED;
     }
     return 0;

@@ -1,17 +1,52 @@
 #include "game/global/builder.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_file.h"
 
 namespace game {
 
-Builder::Builder(engine::SceneLoader& loader) : loader_(loader) {
+void PrefabCatalogue::add(std::string_view prefab) { prefabs_.emplace(prefab); }
+
+void PrefabCatalogue::add(std::initializer_list<std::string_view> prefabs) {
+    for (std::string_view prefab : prefabs) add(prefab);
+}
+
+void PrefabCatalogue::add_often_placed(std::string_view prefab) {
+    add(prefab);
+    if (std::find(often_placed_.begin(), often_placed_.end(), prefab) == often_placed_.end())
+        often_placed_.emplace_back(prefab);
+}
+
+void PrefabCatalogue::add_directory(std::string_view directory) {
+    if (!directory.ends_with('/')) {
+        engine::log_error("预制体目录 {} 要以 / 结尾，没有登记", directory);
+        return;
+    }
+    directories_.emplace(directory);
+}
+
+bool PrefabCatalogue::contains(std::string_view prefab) const {
+    if (prefabs_.contains(prefab)) return true;
+    return std::any_of(directories_.begin(), directories_.end(), [prefab](const std::string& dir) {
+        return prefab.starts_with(dir) && prefab.size() > dir.size();
+    });
+}
+
+Builder::Builder(engine::SceneLoader& loader) : loader_(loader) {}
+
+void Builder::warm_up() {
     // Parsing fills the loader's cache; the instance itself is not needed.
-    for (auto prefab : {prefabs::ENEMY, prefabs::INVENTORY_ITEM})
+    for (const std::string& prefab : catalogue_.often_placed())
         if (loader_.exists(prefab)) loader_.instantiate(prefab);
 }
 
-std::unique_ptr<engine::Node> Builder::build(std::string_view prefab) { return loader_.instantiate(prefab); }
+std::unique_ptr<engine::Node> Builder::build(std::string_view prefab) {
+    if (!catalogue_.contains(prefab) && warned_.emplace(prefab).second)
+        engine::log_warn("预制体 {} 不在预制体清单里（它的系统安装时没有登记它）", prefab);
+    return loader_.instantiate(prefab);
+}
 
 std::unique_ptr<engine::Node> Builder::build_bullet(std::string_view prefab, engine::RecordPtr damage_data,
                                                     bool is_player_hitbox) {

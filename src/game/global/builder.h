@@ -1,11 +1,14 @@
-// Builder: makes instances of the game's prefabs by name, so that no system spells a prefab path itself.
-// One instance lives in the service registry; every call returns a new, unattached tree owned by the caller.
-// A prefab that does not exist yields nothing (callers test it).
+// Builder: makes instances of the game's prefabs by name and keeps the prefab catalogue, the paths of every prefab
+// the installed systems own. One instance lives in the service registry; every call returns a new, unattached
+// tree owned by the caller. A prefab that does not exist yields nothing (callers test it).
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/record.h"
 #include "engine/scene/node.h"
@@ -18,8 +21,14 @@ class SceneLoader;
 
 namespace game {
 
-// The prefab catalogue: every prefab path the game names, filled as the systems that own them arrive.
+// Prefab paths that Builder builds by name or that several folders name. A path only one class names is a constant
+// of that class (Hud::SCENE); the system owning a prefab adds it to the catalogue when it is installed.
 namespace prefabs {
+inline constexpr std::string_view BOOT_SPLASH = "Scene/UI/BootSplash";
+inline constexpr std::string_view MAIN_MENU = "Scene/UI/MainMenu";
+inline constexpr std::string_view WORLD = "Scene/World";
+inline constexpr std::string_view ABILITIES_DIR = "Scene/Perfabs/Abilitys/";
+inline constexpr std::string_view WEATHERS_DIR = "Scene/Perfabs/Wheathers/";
 inline constexpr std::string_view ENEMY = "Scene/Perfabs/NonPlayCharacter/Enemy";
 inline constexpr std::string_view FRIEND = "Scene/Perfabs/PlayabelCharacter/BaseFriend";
 inline constexpr std::string_view BASE_BULLET = "Scene/Perfabs/Bullets/BaseBullet";
@@ -40,10 +49,39 @@ inline constexpr std::string_view DAMAGE_LABEL = "Scene/UI/DamageLable";
 inline constexpr std::string_view REWARD_ITEM_UI = "Scene/UI/RewardItemUi";
 }  // namespace prefabs
 
+// Every prefab path the installed systems own: single prefabs and directories of prefabs whose names the game
+// computes (bullets, skins, maps). Adding a path twice keeps one entry.
+class PrefabCatalogue {
+public:
+    void add(std::string_view prefab);
+    void add(std::initializer_list<std::string_view> prefabs);
+    // A prefab placed so often that its file is parsed once at start.
+    void add_often_placed(std::string_view prefab);
+    // `directory` ends with '/': every prefab below it.
+    void add_directory(std::string_view directory);
+
+    // The path is a catalogued prefab or lies under a catalogued directory.
+    bool contains(std::string_view prefab) const;
+
+    const std::set<std::string, std::less<>>& prefabs() const { return prefabs_; }
+    const std::set<std::string, std::less<>>& directories() const { return directories_; }
+    const std::vector<std::string>& often_placed() const { return often_placed_; }
+
+private:
+    std::set<std::string, std::less<>> prefabs_;
+    std::set<std::string, std::less<>> directories_;
+    std::vector<std::string> often_placed_;
+};
+
 class Builder {
 public:
-    // The prefabs placed most often are parsed once here, at start, when they exist.
     explicit Builder(engine::SceneLoader& loader);
+
+    PrefabCatalogue& catalogue() { return catalogue_; }
+    const PrefabCatalogue& catalogue() const { return catalogue_; }
+    // Parses the often placed prefabs that exist, once the systems have catalogued them and registered their
+    // classes.
+    void warm_up();
 
     std::unique_ptr<engine::Node> build_a_enemy();
     std::unique_ptr<engine::Node> build_a_friend();
@@ -66,7 +104,7 @@ public:
     // The caller fills in the reward.
     std::unique_ptr<engine::Node> build_a_reward_item_ui();
 
-    // Any prefab of the catalogue or a scene path the game computes (ability and weather scenes).
+    // Any prefab; one that is not catalogued is still built, with one warning naming it.
     std::unique_ptr<engine::Node> build(std::string_view prefab);
 
     // A buff that lasts until its owner removes it, with one compute value of id "temp".
@@ -78,6 +116,8 @@ private:
                                                bool is_player_hitbox);
 
     engine::SceneLoader& loader_;
+    PrefabCatalogue catalogue_;
+    std::set<std::string, std::less<>> warned_;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "game/global/tessel_saver.h"
 #include "game/global/time_manager.h"
@@ -130,7 +131,7 @@ bool Master::start(const std::filesystem::path& data_root, LeaderboardClient* le
     if (leaderboard) {
         LeaderboardSettings settings = leaderboard_settings;
         settings.log_level = 1;
-        settings.return_scene = "Scene/UI/MainMenu";
+        settings.return_scene = std::string(prefabs::MAIN_MENU);
         leaderboard->configure(settings);
     }
     connect_handlers();

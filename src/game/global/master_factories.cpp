@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/global/builder.h"
 #include "game/global/master.h"
 #include "game/records/dungeon_data.h"
 #include "game/records/friend_data.h"
@@ -100,7 +101,7 @@ std::shared_ptr<TesselAbility> Master::get_ability_by_id(std::int64_t id) const 
     ability->cost_type = static_cast<TesselAbility::COST_TYPE>(row->cost_type);
     ability->cost_value = row->cost_value;
     ability->icon_path = "Assets/Texture/Icons/Skills/" + row->icon_path;
-    ability->scene = "Scene/Perfabs/Abilitys/" + row->scene_name;
+    ability->scene = std::string(prefabs::ABILITIES_DIR) + row->scene_name;
     return ability;
 }
 
@@ -235,7 +236,7 @@ std::shared_ptr<WheatherData> Master::get_wheather_by_id(std::int64_t id) const 
     wheather->id = row->id;
     wheather->name = row->name;
     wheather->desc = row->desc;
-    wheather->scene_path = "Scene/Perfabs/Wheathers/" + row->scene_name;
+    wheather->scene_path = std::string(prefabs::WEATHERS_DIR) + row->scene_name;
     return wheather;
 }
 

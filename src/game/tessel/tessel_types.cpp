@@ -1,11 +1,9 @@
 #include "game/tessel/tessel_types.h"
 
 #include "engine/core/record_types.h"
-#include "engine/scene/node_classes.h"
 #include "game/resources/character_data.h"
 #include "game/tessel/tessel_ability.h"
 #include "game/tessel/tessel_base_buff.h"
-#include "game/tessel/tessel_buff_manager.h"
 #include "game/tessel/tessel_compute_data.h"
 
 namespace game {
@@ -16,7 +14,5 @@ void register_tessel_types(engine::RecordTypes& types) {
     types.add<TesselBaseBuff>();
     types.add<TesselAbility>();
 }
-
-void register_tessel_node_classes(engine::NodeClasses& classes) { classes.add<TesselBuffManager>("TesselBuffManager"); }
 
 }  // namespace game

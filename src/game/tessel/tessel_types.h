@@ -1,9 +1,8 @@
-// Registration of the stat, buff and ability records (so saves can build them by "$type") and of the
-// buff manager node class (so prefabs can name it). Called once at start-up; the registries own nothing of ours.
+// The stat, buff and ability records, so saves can build them by "$type" (the tessel system registers them; tests
+// register them on a bare registry). The registry owns nothing of ours.
 #pragma once
 
 namespace engine {
-class NodeClasses;
 class RecordTypes;
 }  // namespace engine
 
@@ -11,7 +10,5 @@ namespace game {
 
 // CharacterData, TesselComputeData, TesselBaseBuff, TesselAbility.
 void register_tessel_types(engine::RecordTypes& types);
-// "TesselBuffManager".
-void register_tessel_node_classes(engine::NodeClasses& classes);
 
 }  // namespace game

@@ -2,31 +2,52 @@
 // (the HUD) and asks it to change the page. The host is owned by the tree like any node; this is only its face.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/scene/node.h"
 
 namespace game {
 
-// The value of each page is the index of its tab in the HUD's page container.
+// Every page of the HUD in tab order, with its name (the stand-in's node name and the name in logs). A page's
+// position here is its value and the index of its tab in the HUD's page container.
+#define ASCEND_HUD_PAGES(PAGE_ROW)              \
+    PAGE_ROW(HOME, "Home")                      \
+    PAGE_ROW(INVENTORY, "Inventory")            \
+    PAGE_ROW(CHARACTER_PANEL, "CharacterPanel") \
+    PAGE_ROW(SKILL_TREE, "SkillTree")           \
+    PAGE_ROW(SETTING, "Setting")                \
+    PAGE_ROW(SKILLS_PANEL, "SkillsPanel")       \
+    PAGE_ROW(STORE, "Store")                    \
+    PAGE_ROW(FORGE, "Forge")                    \
+    PAGE_ROW(REPO, "Repo")                      \
+    PAGE_ROW(DAYS_CHICKIN, "DaysCheckin")       \
+    PAGE_ROW(FLY, "Fly")                        \
+    PAGE_ROW(FRIENDS, "Friends")                \
+    PAGE_ROW(TOWER, "Tower")                    \
+    PAGE_ROW(DUNGEON, "Dungeon")                \
+    PAGE_ROW(GACHA, "Gacha")                    \
+    PAGE_ROW(EVERY_DAY_QUEST, "EveryDayQuest")  \
+    PAGE_ROW(RANKING_LIST, "RankingList")
+
 enum class PAGE {
-    HOME = 0,
-    INVENTORY = 1,
-    CHARACTER_PANEL = 2,
-    SKILL_TREE = 3,
-    SETTING = 4,
-    SKILLS_PANEL = 5,
-    STORE = 6,
-    FORGE = 7,
-    REPO = 8,
-    DAYS_CHICKIN = 9,
-    FLY = 10,
-    FRIENDS = 11,
-    TOWER = 12,
-    DUNGEON = 13,
-    GACHA = 14,
-    EVERY_DAY_QUEST = 15,
-    RANKING_LIST = 16,
+#define ASCEND_PAGE_ENUMERATOR(id, name) id,
+    ASCEND_HUD_PAGES(ASCEND_PAGE_ENUMERATOR)
+#undef ASCEND_PAGE_ENUMERATOR
 };
-inline constexpr int PAGE_COUNT = 17;
+
+inline constexpr std::array PAGE_NAMES{
+#define ASCEND_PAGE_NAME(id, name) std::string_view(name),
+    ASCEND_HUD_PAGES(ASCEND_PAGE_NAME)
+#undef ASCEND_PAGE_NAME
+};
+inline constexpr int PAGE_COUNT = static_cast<int>(PAGE_NAMES.size());
+
+// The page's name; empty for a value that is no page.
+constexpr std::string_view page_name(PAGE page) {
+    const auto i = static_cast<std::size_t>(page);
+    return i < PAGE_NAMES.size() ? PAGE_NAMES[i] : std::string_view{};
+}
 
 class PageHost {
 public:

@@ -8,10 +8,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/object.h"
 #include "engine/core/variant.h"
 #include "engine/scene/node2d.h"
+#include "game/global/builder.h"
 #include "game/global/game_records.h"
 #include "game/records/wheather_data.h"
 
@@ -23,7 +25,7 @@ class Player;
 
 class World : public engine::Node2D {
 public:
-    static constexpr const char* SCENE = "Scene/World";
+    static constexpr std::string_view SCENE = prefabs::WORLD;
     static constexpr const char* MAPS_DIR = "Scene/Perfabs/Maps/GameMap/";
     // The hero carries three formation markers, so at most three companions take the field.
     static constexpr int MAX_FRIENDS = 3;

@@ -11,9 +11,7 @@
 
 #include "engine/render/camera_2d.h"
 #include "engine/scene/node_classes.h"
-#include "game/abilities/ability_node_classes.h"
 #include "game/characters/player.h"
-#include "game/characters/player_node_classes.h"
 #include "game/combat/combat_fixture.h"
 #include "game/combat/combat_layers.h"
 #include "game/global/master.h"
@@ -49,9 +47,6 @@ protected:
         std::string error;
         started = master().start(ASCEND_RES_DIR, &services.get<game::LeaderboardClient>(), {}, error);
         EXPECT_TRUE(started) << error;
-        auto& classes = services.get<engine::NodeClasses>();
-        game::register_player_node_classes(classes);
-        game::register_ability_node_classes(classes);
 
         auto player = std::make_unique<game::Player>();
         player->set_name("Player");

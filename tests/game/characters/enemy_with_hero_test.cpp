@@ -8,7 +8,6 @@
 #include "engine/scene/scene_file.h"
 #include "game/characters/enemy_fixture.h"
 #include "game/characters/player.h"
-#include "game/characters/player_node_classes.h"
 
 namespace enemy_test {
 namespace {
@@ -16,7 +15,6 @@ namespace {
 class EnemyWithHeroTest : public EnemyTest {
 protected:
     EnemyWithHeroTest() {
-        game::register_player_node_classes(services.get<engine::NodeClasses>());
         std::unique_ptr<engine::Node> built =
             services.get<engine::SceneLoader>().instantiate("Scene/Perfabs/PlayabelCharacter/Player");
         hero = dynamic_cast<game::Player*>(built.get());

@@ -11,7 +11,6 @@
 #include "engine/animation/animation_player.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "game/characters/friend.h"
-#include "game/characters/friend_node_classes.h"
 #include "game/combat/combat_fixture.h"
 #include "game/combat/combat_layers.h"
 #include "game/global/builder.h"
@@ -41,8 +40,6 @@ inline game::CharacterDataPtr friend_stats(double speed = 900, double damage = 1
 
 class FriendTest : public combat_test::CombatTest {
 protected:
-    FriendTest() { game::register_friend_node_classes(services.get<engine::NodeClasses>()); }
-
     // An enemy stand-in at `at`, shaped like the game's enemies: a body circle on the enemy layer, a hurt box
     // over its height, and its marker (where attackers walk to) 100 to its right.
     Fighter* add_enemy(const std::string& name, engine::Vec2 at, double hp = 1000) {

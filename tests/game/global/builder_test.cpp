@@ -6,6 +6,7 @@
 #include "engine/scene/node2d.h"
 #include "engine/scene/node_classes.h"
 #include "engine/scene/scene_file.h"
+#include "engine/scene/scene_test_util.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -77,6 +78,47 @@ TEST_F(BuilderTest, MissingOrUnsafePrefabsGiveNothing) {
     EXPECT_EQ(builder.build_a_custome_bullet(nullptr, true, "../Bullets/BaseBullet"), nullptr);
     EXPECT_EQ(builder.build_a_popup(), nullptr);
     EXPECT_EQ(builder.build_a_enemy(), nullptr);
+}
+
+TEST(PrefabCatalogue, APathIsCataloguedItselfOrUnderACataloguedDirectory) {
+    game::PrefabCatalogue catalogue;
+    catalogue.add("Scene/UI/Popup");
+    catalogue.add({"Scene/UI/Tips", "Scene/UI/Popup"});
+    catalogue.add_directory("Scene/Perfabs/Bullets/");
+    {
+        scene_test::LogCapture log;
+        catalogue.add_directory("Scene/Perfabs/Maps");  // not a directory name: refused
+        EXPECT_NE(log.text().find("Scene/Perfabs/Maps"), std::string::npos);
+    }
+    struct Case {
+        const char* path;
+        bool catalogued;
+    };
+    for (const Case c :
+         {Case{"Scene/UI/Popup", true}, Case{"Scene/UI/Tips", true}, Case{"Scene/Perfabs/Bullets/FireBall", true},
+          Case{"Scene/Perfabs/Bullets/", false}, Case{"Scene/Perfabs/BulletsOld/FireBall", false},
+          Case{"Scene/UI/Popup2", false}, Case{"Scene/UI", false}, Case{"Scene/Perfabs/Maps/CoinStack", false}})
+        EXPECT_EQ(catalogue.contains(c.path), c.catalogued) << c.path;
+    EXPECT_EQ(catalogue.prefabs().size(), 2u);
+    EXPECT_EQ(catalogue.directories().size(), 1u);
+}
+
+TEST_F(BuilderTest, BuildingAPrefabNoSystemCataloguedWarnsOnceNamingIt) {
+    engine::SceneLoader loader(dir.path(), classes);
+    game::Builder builder(loader);
+    builder.catalogue().add_directory(game::prefabs::BULLETS_DIR);
+    scene_test::LogCapture log;
+    EXPECT_NE(builder.build("Scene/Perfabs/Bullets/FireBall"), nullptr);
+    EXPECT_EQ(log.text(), "");
+
+    const std::string stray = "Scene/Stray/BaseBullet";
+    std::filesystem::create_directories(dir / "Scene/Stray");
+    test_support::write_bytes(dir / (stray + ".json"), R"({"name": "Stray", "class": "Node2D"})");
+    EXPECT_NE(builder.build(stray), nullptr) << "still built";
+    EXPECT_NE(builder.build(stray), nullptr);
+    EXPECT_EQ(log.line_count(), 1) << log.text();
+    EXPECT_NE(log.text().find("warning"), std::string::npos);
+    EXPECT_NE(log.text().find(stray), std::string::npos);
 }
 
 }  // namespace

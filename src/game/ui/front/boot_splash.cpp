@@ -7,6 +7,7 @@
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
+#include "game/global/builder.h"
 #include "game/ui/front/tap.h"
 
 namespace game {
@@ -80,7 +81,7 @@ void BootSplash::on_clip_done() {
 }
 
 void BootSplash::go_to_main_menu() {
-    if (engine::SceneTree* tree = get_tree()) tree->change_scene(MAIN_MENU);
+    if (engine::SceneTree* tree = get_tree()) tree->change_scene(std::string(prefabs::MAIN_MENU));
 }
 
 }  // namespace game

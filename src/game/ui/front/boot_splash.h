@@ -15,7 +15,6 @@ class Tap;
 
 class BootSplash : public engine::Control {
 public:
-    static constexpr const char* MAIN_MENU = "Scene/UI/MainMenu";
     static constexpr const char* CLIP = "run";
 
     // Ends the clip at once (its last frame shows) and goes on as if it had played out.

@@ -8,12 +8,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
+#include "game/global/builder.h"
 #include "game/global/const.h"
 #include "game/global/sound_manager.h"
 #include "game/ui/front/creat_character.h"
 #include "game/ui/front/credits_text.h"
 #include "game/ui/front/data_text.h"
 #include "game/ui/front/save_panel_item.h"
+#include "game/ui/front/start_cut.h"
 #include "game/ui/interface_click.h"
 #include "game/ui/widgets/title_bar.h"
 #include "game/ui/widgets/widget_motion.h"
@@ -63,13 +65,13 @@ void MainMenu::ready() {
     for (int i = 1; i <= SLOT_COUNT; ++i) {
         auto* item = get_node_as<SavePanelItem>("%SavePanelItem" + std::to_string(i));
         if (!item) continue;
-        item->enter_game.connect(*this, [this] { change_scene(WORLD); });
+        item->enter_game.connect(*this, [this] { change_scene(prefabs::WORLD); });
         item->enter_creat.connect(*this, [this] {
             if (auto* creat = get_node_as<CreatCharacter>(CREAT_CHARACTER)) creat->set_visible(true);
         });
     }
     if (auto* creat = get_node_as<CreatCharacter>(CREAT_CHARACTER))
-        creat->creat_ok.connect(*this, [this] { change_scene(START_CUT); });
+        creat->creat_ok.connect(*this, [this] { change_scene(StartCut::SCENE); });
 
     engine::service<SoundManager>().play_music(Const::SOUNDS.get("BGM"));
 }
@@ -104,8 +106,8 @@ bool MainMenu::is_panel_visible(const char* path) const {
     return panel && panel->is_visible();
 }
 
-void MainMenu::change_scene(const char* path) {
-    if (engine::SceneTree* tree = get_tree()) tree->change_scene(path);
+void MainMenu::change_scene(std::string_view path) {
+    if (engine::SceneTree* tree = get_tree()) tree->change_scene(std::string(path));
 }
 
 }  // namespace game

@@ -3,14 +3,14 @@
 // The scene tree owns it as the current scene; its panels are its children.
 #pragma once
 
+#include <string_view>
+
 #include "engine/ui/control.h"
 
 namespace game {
 
 class MainMenu : public engine::Control {
 public:
-    static constexpr const char* WORLD = "Scene/World";
-    static constexpr const char* START_CUT = "Scene/UI/StartCut";
     static constexpr const char* CREDITS_FILE = "Assets/Credits.md";
     static constexpr int SLOT_COUNT = 3;
 
@@ -25,7 +25,7 @@ private:
     void set_panel_visible(const char* path, bool visible);
     bool is_panel_visible(const char* path) const;
     void show_credits();
-    void change_scene(const char* path);
+    void change_scene(std::string_view path);
 };
 
 }  // namespace game

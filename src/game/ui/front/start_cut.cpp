@@ -4,6 +4,7 @@
 #include "engine/core/services.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/dialogue_balloon.h"
+#include "game/global/builder.h"
 #include "game/global/event_bus.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void StartCut::ready() {
     bus.dialogue_ok.connect(*this, [this](const std::string& key) {
         if (key != DIALOGUE_KEY || leaving_) return;
         leaving_ = true;
-        if (engine::SceneTree* tree = get_tree()) tree->change_scene(WORLD);
+        if (engine::SceneTree* tree = get_tree()) tree->change_scene(std::string(prefabs::WORLD));
     });
     engine::Node* layer = get_node("%BalloonLayer");
     engine::DialogueBalloon* balloon = show_dialogue_balloon(layer ? *layer : *this, DIALOGUE, DIALOGUE_TITLE);

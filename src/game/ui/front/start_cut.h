@@ -3,16 +3,18 @@
 // replaced by the world, which starts a fresh game in the chosen slot. The scene tree owns it.
 #pragma once
 
+#include <string_view>
+
 #include "engine/ui/control.h"
 
 namespace game {
 
 class StartCut : public engine::Control {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/StartCut";
     static constexpr const char* DIALOGUE = "Assets/Dialogues/Start";
     static constexpr const char* DIALOGUE_TITLE = "start";
     static constexpr const char* DIALOGUE_KEY = "Start";
-    static constexpr const char* WORLD = "Scene/World";
 
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }

@@ -12,8 +12,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/tab_container.h"
+#include "engine/ui/theme.h"
 #include "game/characters/player.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
@@ -27,6 +29,7 @@
 #include "game/ui/hud/hud_panel_faces.h"
 #include "game/ui/hud/skill_item.h"
 #include "game/ui/interface_click.h"
+#include "game/ui/widgets/level_up_summary.h"
 
 namespace game {
 
@@ -36,6 +39,9 @@ constexpr const char* GET_TALENT_POINT_TIP_HEAD = "获得 ";
 constexpr const char* GET_TALENT_POINT_TIP_TAIL = " 技能点";
 constexpr const char* UNLOCK_SKILL_TITLE = "解锁技能";
 constexpr const char* UNLOCK_SKILL_TEXT = "解锁技能：";
+// As the helper buttons of the slide-out.
+constexpr engine::Vec2 PAGE_BUTTON_SIZE{272, 112};
+constexpr double RED_POINT_SIZE = 24;
 
 bool is_special_ability(std::int64_t id) {
     for (std::int64_t special : Master::SPECIAL_ABILITYS_ID)
@@ -89,10 +95,11 @@ void Hud::build_pages() {
         engine::log_error("HUD: 场景里没有页面容器 %Pages");
         return;
     }
+    const HudPageTable& table = engine::service<HudPageTable>();
     for (int i = 0; i < PAGE_COUNT; ++i) {
         const auto page = static_cast<PAGE>(i);
         std::unique_ptr<engine::Node> node;
-        if (const std::string_view prefab = page_prefab(page); !prefab.empty()) node = build_or_note(prefab);
+        if (const std::string_view prefab = table.prefab(page); !prefab.empty()) node = build_or_note(prefab);
         if (!dynamic_cast<engine::Control*>(node.get())) {
             // A page whose screen is not there yet: an empty stand-in that lets the pointer through.
             auto stand_in = std::make_unique<engine::Control>();
@@ -136,15 +143,14 @@ void Hud::connect_bus() {
 }
 
 void Hud::connect_buttons() {
-    for (const PageButton& entry : PAGE_BUTTONS) {
-        auto* button = get_node_as<engine::BaseButton>(std::string("%").append(entry.button));
-        if (!button) {
-            engine::log_warn("HUD: 场景里没有按钮 {}", entry.button);
-            continue;
-        }
-        button->pressed.connect(*this, [this, entry] {
-            show_red_point(entry.clears, false);
-            change_page(entry.page);
+    for (const PageRow& row : engine::service<HudPageTable>().rows()) {
+        if (row.button.empty()) continue;
+        auto* button = get_node_as<engine::BaseButton>("%" + row.button);
+        if (!button) button = add_page_button(row);
+        if (!button) continue;
+        button->pressed.connect(*this, [this, page = row.page, clears = row.clears] {
+            show_red_point(clears, false);
+            change_page(page);
         });
     }
     if (auto* more = get_node_as<engine::BaseButton>("%ShowMoreBtn"))
@@ -161,6 +167,39 @@ void Hud::connect_buttons() {
         generator->set_name("ItemGenerator");
         button->add_child(std::move(generator));
     }
+}
+
+engine::BaseButton* Hud::add_page_button(const PageRow& row) {
+    auto* column = get_node_as<engine::Control>("%PageButtons");
+    if (!column) {
+        engine::log_warn("HUD: 场景里没有按钮 {}，也没有放它的 %PageButtons", row.button);
+        return nullptr;
+    }
+    auto button = std::make_unique<engine::Button>();
+    button->set_name(row.button);
+    button->set_text(row.label.empty() ? std::string(page_name(row.page)) : row.label);
+    button->set_custom_minimum_size(PAGE_BUTTON_SIZE);
+    if (row.clears != RedPoint::NONE) {
+        // Named as the red-dot setters look for it, at the button's top right.
+        auto dot = std::make_unique<engine::Panel>("RedPoint");
+        dot->set_fill_color(engine::Theme::standard()->bad);
+        dot->set_border_color(engine::Theme::standard()->bad);
+        dot->set_corner_radius(RED_POINT_SIZE / 2);
+        dot->set_mouse_filter(engine::MouseFilter::IGNORE);
+        dot->set_size({RED_POINT_SIZE, RED_POINT_SIZE});
+        dot->set_position({PAGE_BUTTON_SIZE.x - RED_POINT_SIZE - 8, 8});
+        button->add_child(std::move(dot));
+    }
+    engine::Button* added = column->add_child(std::move(button));
+    added->set_owner(this);
+    added->set_unique_name(true);
+    column->set_visible(true);
+    // A page opened from the slide-out puts it away.
+    added->pressed.connect(*this, [this] {
+        if (auto* more = get_node_as<engine::BaseButton>("%ShowMoreBtn"); more && more->is_button_pressed())
+            more->set_button_pressed(false);
+    });
+    return added;
 }
 
 void Hud::check_new_day() {
@@ -315,15 +354,21 @@ void Hud::show_red_point(RedPoint which, bool show) {
     }
 }
 
+void Hud::show_red_dots(RedPoint which, bool show) {
+    for (const PageRow& row : engine::service<HudPageTable>().rows())
+        if (row.clears == which && !row.button.empty())
+            if (auto* dot = get_node_as<engine::Control>("%" + row.button + "/RedPoint")) dot->set_visible(show);
+}
+
 void Hud::set_show_days_checkin_red_point(bool show) {
     show_days_checkin_red_point_ = show;
-    if (auto* dot = get_node_as<engine::Control>("%7DaysCheckinBtn/RedPoint")) dot->set_visible(show);
+    show_red_dots(RedPoint::DAYS_CHECKIN, show);
     engine::service<TesselSaver>().set_data(DAYS_CHECKIN_KEY, show);
 }
 
 void Hud::set_show_every_day_quest_red_point(bool show) {
     show_every_day_quest_red_point_ = show;
-    if (auto* dot = get_node_as<engine::Control>("%EveryDayQuestBtn/RedPoint")) dot->set_visible(show);
+    show_red_dots(RedPoint::EVERY_DAY_QUEST, show);
     engine::service<TesselSaver>().set_data(EVERY_DAY_QUEST_KEY, show);
 }
 
@@ -385,7 +430,7 @@ void Hud::show_animation(const std::string& key, const engine::MapPtr& info, boo
         auto* container = get_node("%LevelUpContainer");
         replace_content(container, nullptr);
         engine::service<SoundManager>().play_ui_sound(Const::SOUNDS.get("WindUp"));
-        replace_content(container, build_or_note(LEVEL_UP_SUMMARY));
+        replace_content(container, build_or_note(LevelUpSummary::SCENE));
         return;
     }
     if (key == "PropertyContrast") show_property_contrast(info);

@@ -17,6 +17,7 @@
 #include "game/ui/page_host.h"
 
 namespace engine {
+class BaseButton;
 class Control;
 class TabContainer;
 }  // namespace engine
@@ -29,12 +30,9 @@ public:
     static constexpr const char* DAYS_CHECKIN_KEY = "hud_show_days_checkin_red_point";
     static constexpr const char* EVERY_DAY_QUEST_KEY = "hud_show_every_day_quest_red_point";
     static constexpr const char* EVERY_DAY_REWARD_KEY = "hud_should_show_every_day_reward";
+    // Panels of systems still to come; the HUD builds them once their prefab exists.
     static constexpr std::string_view EVERY_DAY_REWARD = "Scene/UI/EveryDayReward";
     static constexpr std::string_view FRIEND_PANEL = "Scene/UI/FriendPanel";
-    static constexpr std::string_view LEVEL_UP_SUMMARY = "Scene/UI/LevelUpAnimation";
-    static constexpr std::string_view PROPERTY_CONTRAST = "Scene/UI/PropertyContrast";
-    static constexpr std::string_view TIPS = "Scene/UI/Tips";
-    static constexpr std::string_view ITEM_TOOL_TIP = "Scene/UI/ItemToolTip";
     static constexpr std::string_view SUB_FUNCTION_CLIP = "show_sub_function";
 
     static const engine::ClassInfo& static_class_info();
@@ -78,6 +76,7 @@ public:
     void unhandled_input(engine::InputEvent& event) override;
 
 private:
+    // One tab per page, from the page table of the service registry.
     void build_pages();
     // One button per placed skill of the hero, in its list order; the special ability is cast instead.
     void fill_skill_bar(engine::Control& bar);
@@ -86,12 +85,16 @@ private:
     void show_property_contrast(const engine::MapPtr& info);
     void connect_bus();
     void connect_buttons();
+    // The button of a page row that the HUD scene does not hold, made in the slide-out beside the helper buttons.
+    engine::BaseButton* add_page_button(const PageRow& row);
     void check_new_day();
     void on_load_save();
     void on_unlock_new_function(const std::string& key);
     void show_select_skills_panel(engine::WeakRef<engine::Node> target);
     void build_and_show_friend_info_panel(const FriendDataPtr& friend_data);
     void show_red_point(RedPoint which, bool show);
+    // The dots on the buttons of the rows that clear `which`.
+    void show_red_dots(RedPoint which, bool show);
     // The prefab built, or nothing with one warning per path for the HUD's lifetime (screens not made yet).
     std::unique_ptr<engine::Node> build_or_note(std::string_view prefab);
     // Replaces whatever `container` holds by `panel` (nothing added when it is null).

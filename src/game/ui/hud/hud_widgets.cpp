@@ -33,8 +33,8 @@ std::unique_ptr<T> build_as(std::string_view prefab) {
 }  // namespace
 
 void Hud::install_tool_tips() {
-    auto active = build_as<ItemToolTip>(ITEM_TOOL_TIP);
-    auto differ = build_as<ItemToolTip>(ITEM_TOOL_TIP);
+    auto active = build_as<ItemToolTip>(ItemToolTip::SCENE);
+    auto differ = build_as<ItemToolTip>(ItemToolTip::SCENE);
     if (!active || !differ) return;
     active->set_name("ItemToolTip");
     differ->set_name("DifferToolTip");
@@ -44,7 +44,7 @@ void Hud::install_tool_tips() {
 }
 
 void Hud::new_tip(const std::string& text) {
-    auto tip = build_as<Tips>(TIPS);
+    auto tip = build_as<Tips>(Tips::SCENE);
     if (!tip) return;
     tip->set_text(text);
     add_child(std::move(tip));
@@ -75,7 +75,7 @@ void Hud::show_damage_number(engine::Vec2 pos, const std::string& text, bool cri
 }
 
 void Hud::show_property_contrast(const engine::MapPtr& info) {
-    auto panel = build_as<PropertyContrast>(PROPERTY_CONTRAST);
+    auto panel = build_as<PropertyContrast>(PropertyContrast::SCENE);
     if (!panel) return;
     auto* shown =
         static_cast<PropertyContrast*>(replace_content(get_node("%PropertyChangeContainer"), std::move(panel)));

@@ -4,6 +4,7 @@
 // the model's; the page only draws and forwards. Owned by the HUD's page container.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -17,6 +18,7 @@ class ItemCell;
 
 class InventoryPage : public engine::Control {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/Inventory";
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/control.h"
@@ -14,6 +15,7 @@ namespace game {
 
 class CDkeyPanel : public engine::Control {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/CDkeyPanel";
     static constexpr const char* USED_KEYS_KEY = "cd_key_used_keys";
     static constexpr int MAX_CODE_LENGTH = 300;  // characters the line edit takes
 

@@ -2,18 +2,16 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/services.h"
-#include "engine/scene/scene_file.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/global/builder.h"
 #include "game/global/event_bus.h"
-#include "game/global/sound_manager.h"
-#include "game/global/tessel_saver.h"
 #include "game/ui/interface_click.h"
+#include "game/ui/settings/cd_key_panel.h"
 
 namespace game {
 
@@ -21,35 +19,19 @@ namespace {
 
 struct Setting {
     SettingUi::SETTING_KEYS key;
-    const char* save_key;
     const char* slider;  // unique names in the prefab
     const char* value_label;
-    std::array<const char*, 2> buses;  // nullptr for none
 };
 
 constexpr std::array<Setting, 3> SETTINGS{{
-    {SettingUi::SETTING_KEYS::AUDIO_MAIN,
-     "setting_main_sound",
-     "%MainSoundSlider",
-     "%MainSoundValue",
-     {SoundManager::MASTER_BUS, nullptr}},
-    {SettingUi::SETTING_KEYS::AUDIO_SFX,
-     "setting_sfx_sound",
-     "%SfxSoundSlider",
-     "%SfxSoundValue",
-     {SoundManager::GAME_BUS, SoundManager::UI_BUS}},
-    {SettingUi::SETTING_KEYS::AUDIO_MUSIC,
-     "setting_music_sound",
-     "%MusicSoundSlider",
-     "%MusicSoundValue",
-     {SoundManager::MUSIC_BUS, nullptr}},
+    {SettingUi::SETTING_KEYS::AUDIO_MAIN, "%MainSoundSlider", "%MainSoundValue"},
+    {SettingUi::SETTING_KEYS::AUDIO_SFX, "%SfxSoundSlider", "%SfxSoundValue"},
+    {SettingUi::SETTING_KEYS::AUDIO_MUSIC, "%MusicSoundSlider", "%MusicSoundValue"},
 }};
 
 const Setting& setting_of(SettingUi::SETTING_KEYS key) { return SETTINGS[static_cast<std::size_t>(key)]; }
 
 }  // namespace
-
-const char* SettingUi::save_key(SETTING_KEYS key) { return setting_of(key).save_key; }
 
 engine::HSlider* SettingUi::slider(SETTING_KEYS key) const {
     return get_node_as<engine::HSlider>(setting_of(key).slider);
@@ -69,18 +51,26 @@ void SettingUi::ready() {
             play_interface_click();
             open_cd_key_panel();
         });
-    engine::service<EventBus>().load_save.connect(*this, [this] { on_load_save(); });
-    for (const Setting& s : SETTINGS) apply_setting(s.key);
+    // The state restores the slot's volumes first: it was connected when the game was installed.
+    engine::service<EventBus>().load_save.connect(*this, [this] { show_settings(); });
+    show_settings();
+    engine::service<SettingsState>().apply_all();
 }
 
 void SettingUi::apply_setting(SETTING_KEYS key) {
     const engine::HSlider* bar = slider(key);
     if (!bar) return;
-    auto& sound = engine::service<SoundManager>();
-    for (const char* bus : setting_of(key).buses)
-        if (bus) sound.set_bus_volume(bus, bar->get_value());
+    engine::service<SettingsState>().volume(key).set(bar->get_value());
     show_value(key);
-    save_settings();
+}
+
+void SettingUi::show_settings() {
+    const SettingsState& state = engine::service<SettingsState>();
+    for (const Setting& s : SETTINGS) {
+        // A move writes only its own volume, so the others are still the ones the state holds.
+        if (engine::HSlider* bar = slider(s.key)) bar->set_value(state.volume(s.key)());
+        show_value(s.key);
+    }
 }
 
 void SettingUi::show_value(SETTING_KEYS key) {
@@ -89,30 +79,8 @@ void SettingUi::show_value(SETTING_KEYS key) {
     if (bar && label) label->set_text(std::to_string(static_cast<int>(std::lround(bar->get_ratio() * 100))) + "%");
 }
 
-void SettingUi::save_settings() const {
-    auto& saver = engine::service<TesselSaver>();
-    for (const Setting& s : SETTINGS)
-        if (const engine::HSlider* bar = slider(s.key)) saver.set_data(s.save_key, bar->get_value());
-}
-
-void SettingUi::on_load_save() {
-    const auto& saver = engine::service<TesselSaver>();
-    // Read all three before moving any slider: each move saves all three values over the stored ones.
-    std::array<std::optional<double>, SETTINGS.size()> stored;
-    for (std::size_t i = 0; i < SETTINGS.size(); ++i) {
-        const engine::Variant value = saver.get_data(SETTINGS[i].save_key);
-        if (value.is_number() && std::isfinite(value.to_real()))
-            stored[i] = value.to_real();
-        else if (!value.is_nil())
-            engine::log_warn("存档键 {} 不是音量，保留当前音量", SETTINGS[i].save_key);
-    }
-    for (std::size_t i = 0; i < SETTINGS.size(); ++i)
-        if (engine::HSlider* bar = slider(SETTINGS[i].key); bar && stored[i]) bar->set_value(*stored[i]);
-    for (const Setting& s : SETTINGS) apply_setting(s.key);
-}
-
 void SettingUi::open_cd_key_panel() {
-    if (auto panel = engine::service<engine::SceneLoader>().instantiate(CD_KEY_PANEL)) add_child(std::move(panel));
+    if (auto panel = engine::service<Builder>().build(CDkeyPanel::SCENE)) add_child(std::move(panel));
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
-// SettingUi: the HUD's settings page (prefab "Scene/UI/SettingUi"): the three volume sliders, saved per slot, and
+// SettingUi: the HUD's settings page (prefab "Scene/UI/SettingUi"): a slider for each volume of SettingsState and
 // the button that opens a gift-code panel over the page. Owned by the HUD's page container; the panels it opens
 // are its children.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/control.h"
+#include "game/ui/settings/settings_state.h"
 
 namespace engine {
 class HSlider;
@@ -15,15 +17,15 @@ namespace game {
 
 class SettingUi : public engine::Control {
 public:
-    enum class SETTING_KEYS { AUDIO_MAIN, AUDIO_SFX, AUDIO_MUSIC };
-    static constexpr const char* CD_KEY_PANEL = "Scene/UI/CDkeyPanel";
+    static constexpr std::string_view SCENE = "Scene/UI/SettingUi";
+    using SETTING_KEYS = SettingsState::SETTING_KEYS;
 
     // The save key of a setting ("setting_main_sound", ...).
-    static const char* save_key(SETTING_KEYS key);
+    static const char* save_key(SETTING_KEYS key) { return SettingsState::save_key(key); }
     // The slider of a setting, as the page holds it; nullptr only for a broken prefab.
     engine::HSlider* slider(SETTING_KEYS key) const;
 
-    // The slider's value becomes the linear gain of its buses (0 silences them); then all three values are saved.
+    // The slider's value becomes the setting's volume (the linear gain of its buses; 0 silences them).
     void apply_setting(SETTING_KEYS key);
     // CdKeyBtn: a new gift-code panel over the page (several may be open).
     void open_cd_key_panel();
@@ -31,9 +33,9 @@ public:
     void ready() override;
 
 private:
-    void on_load_save();
+    // The sliders and their labels as the state holds the volumes (at opening and after a load).
+    void show_settings();
     void show_value(SETTING_KEYS key);
-    void save_settings() const;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/ui/control.h"
 #include "game/global/game_records.h"
@@ -14,6 +15,7 @@ namespace game {
 
 class Repository : public engine::Control {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/Repository";
     static constexpr const char* SAVE_KEY = "repo";
     static constexpr const char* TITLE = "仓库";
     static constexpr const char* REPO_FULL_TIP = "仓库已满";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/core/object.h"
 #include "engine/ui/panel.h"
@@ -14,6 +15,7 @@ namespace game {
 
 class ItemToolTip : public engine::PanelContainer {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/ItemToolTip";
     // What the action button does: move to the other store, take off, put on.
     enum class State { MOVE, DOWN, UP };
     static constexpr const char* EQUIP_TEXT = "装备";

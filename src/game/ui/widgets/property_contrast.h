@@ -3,6 +3,8 @@
 // stat; a press anywhere (or Escape) removes it. Owned by the HUD's property-change container.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/variant.h"
 #include "game/ui/widgets/tap_to_close_panel.h"
 
@@ -10,6 +12,7 @@ namespace game {
 
 class PropertyContrast : public TapToClosePanel {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/PropertyContrast";
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/control.h"
 
@@ -11,6 +12,7 @@ namespace game {
 
 class PropertyUpArrow : public engine::Control {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/PropertyUpArrow";
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 

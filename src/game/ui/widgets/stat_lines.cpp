@@ -2,17 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/services.h"
-#include "engine/scene/scene_file.h"
+#include "game/global/builder.h"
 #include "game/ui/widgets/property_up_arrow.h"
 
 namespace game {
 
-namespace {
-constexpr std::string_view LINE = "Scene/UI/PropertyUpArrow";
-}  // namespace
-
 void add_stat_lines(engine::Node& list, const engine::Map& changes) {
-    auto& loader = engine::service<engine::SceneLoader>();
+    auto& builder = engine::service<Builder>();
     for (const auto& [key, value] : changes) {
         const std::string title = engine::map_key_text(key);
         const engine::ListPtr pair = value.as_list();
@@ -20,7 +16,7 @@ void add_stat_lines(engine::Node& list, const engine::Map& changes) {
             engine::log_warn("属性变化: {} 的值不是 [前, 后]: {}", title, value.describe());
             continue;
         }
-        auto node = loader.instantiate(LINE);
+        auto node = builder.build(PropertyUpArrow::SCENE);
         auto* line = dynamic_cast<PropertyUpArrow*>(node.get());
         if (!line) return;
         list.add_child(std::move(node));

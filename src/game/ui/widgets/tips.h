@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/control.h"
 
@@ -12,6 +13,7 @@ namespace game {
 
 class Tips : public engine::Control {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/Tips";
     static constexpr double LIFETIME = 2.0;
     // Where the first row sits, how far apart rows are, and how far a tip rises over its life.
     static constexpr double FIRST_ROW_Y = 420;

@@ -38,11 +38,12 @@ TEST_F(HudTest, PagesStandInPageOrderAndOnlyTheBuiltOnesComeFromPrefabs) {
     engine::TabContainer* pages = hud->get_pages();
     ASSERT_NE(pages, nullptr);
     ASSERT_EQ(pages->get_tab_count(), game::PAGE_COUNT);
+    const auto& table = fixture.services.get<game::HudPageTable>();
     for (int i = 0; i < game::PAGE_COUNT; ++i) {
         const auto page = static_cast<PAGE>(i);
         engine::Control* control = hud->get_page(page);
         ASSERT_NE(control, nullptr);
-        const std::string_view prefab = game::page_prefab(page);
+        const std::string_view prefab = table.prefab(page);
         if (prefab.empty()) {
             EXPECT_EQ(control->get_name(), std::string(game::page_name(page)) + "Page");
             EXPECT_EQ(control->get_mouse_filter(), engine::MouseFilter::IGNORE);
@@ -78,13 +79,87 @@ TEST_F(HudTest, ChangePagePlaysTheClickShowsThePotionsAndClosesTheTooltipOnlyFor
 
 TEST_F(HudTest, EachBottomButtonOpensItsPageAndTheTitleBarTakesItHome) {
     ASSERT_TRUE(lone_hud());
-    for (const game::PageButton& entry : game::PAGE_BUTTONS) {
-        SCOPED_TRACE(entry.button);
-        auto* button = node<engine::Button>("%" + std::string(entry.button));
+    const auto& rows = fixture.services.get<game::HudPageTable>().rows();
+    ASSERT_FALSE(rows.empty());
+    for (const game::PageRow& row : rows) {
+        SCOPED_TRACE(row.button);
+        auto* button = node<engine::Button>("%" + row.button);
         ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->get_parent()->get_name(), "Buttons") << "the scene's own button, not a made one";
         ASSERT_TRUE(fixture.click(*button));
-        EXPECT_EQ(hud->get_current_page(), entry.page);
+        EXPECT_EQ(hud->get_current_page(), row.page);
         hud->change_page(PAGE::HOME);
+    }
+}
+
+TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
+    auto& table = fixture.services.get<game::HudPageTable>();
+    ASSERT_TRUE(table.add({.page = PAGE::EVERY_DAY_QUEST,
+                           .prefab = "Scene/UI/CharacterPanel",
+                           .button = "QuestBtn",
+                           .label = "每日任务",
+                           .clears = game::RedPoint::EVERY_DAY_QUEST}));
+    ASSERT_TRUE(table.add({.page = PAGE::FORGE, .prefab = "Scene/UI/CharacterPanel", .button = "ForgeBtn"}));
+    ASSERT_TRUE(lone_hud());
+    auto* made = node<engine::Button>("%QuestBtn");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(node("%SubFunctions")->is_ancestor_of(made));
+    EXPECT_EQ(made->get_text(), "每日任务");
+    // Without a label the button shows the page's name; the made buttons keep the rows' order.
+    auto* forge = node<engine::Button>("%ForgeBtn");
+    ASSERT_NE(forge, nullptr);
+    EXPECT_EQ(forge->get_text(), "Forge");
+    EXPECT_LT(made->get_index(), forge->get_index());
+    EXPECT_EQ(forge->get_node("RedPoint"), nullptr);
+
+    // The red dot follows the HUD's flag.
+    auto* dot = node("%QuestBtn/RedPoint");
+    ASSERT_NE(dot, nullptr);
+    hud->set_show_every_day_quest_red_point(true);
+    EXPECT_TRUE(dot->is_visible());
+
+    // Out with 更多, then the page opens, the dot is cleared and the slide-out goes back.
+    ASSERT_TRUE(fixture.click(*node<engine::Button>("%ShowMoreBtn")));
+    fixture.frames(20);
+    ASSERT_TRUE(fixture.click(*made));
+    EXPECT_EQ(hud->get_current_page(), PAGE::EVERY_DAY_QUEST);
+    EXPECT_EQ(hud->get_page(PAGE::EVERY_DAY_QUEST)->get_scene_file_path(), "Scene/UI/CharacterPanel");
+    EXPECT_FALSE(hud->get_show_every_day_quest_red_point());
+    EXPECT_FALSE(dot->is_visible());
+    EXPECT_FALSE(node<engine::Button>("%ShowMoreBtn")->is_button_pressed());
+    fixture.frames(20);
+    EXPECT_FALSE(node("%SubFunctions")->is_visible());
+}
+
+TEST_F(HudTest, TheSlideOutGrowsUpwardAndStaysAboveTheBottomBar) {
+    auto& table = fixture.services.get<game::HudPageTable>();
+    const PAGE extra[] = {PAGE::STORE, PAGE::FORGE, PAGE::TOWER, PAGE::DUNGEON, PAGE::GACHA};
+    for (const PAGE page : extra)
+        ASSERT_TRUE(table.add(
+            {.page = page, .prefab = "Scene/UI/CharacterPanel", .button = std::string(game::page_name(page)) + "Btn"}));
+    ASSERT_TRUE(lone_hud());
+    ASSERT_TRUE(fixture.click(*node<engine::Button>("%ShowMoreBtn")));
+    fixture.frames(20);
+    fixture.gui->update_layout();
+    const auto top_of = [this](const engine::Control& c) {
+        return fixture.gui->screen_transform_of(c).xform({0, 0}).y;
+    };
+    const auto bottom_of = [this](const engine::Control& c) {
+        return fixture.gui->screen_transform_of(c).xform({0, c.get_size().y}).y;
+    };
+    const engine::Control* bottom_bar = node("BottomBar");
+    const engine::Control* last = node("%GetEquipmentBtn");
+    EXPECT_LE(bottom_of(*last), top_of(*bottom_bar));
+    for (const PAGE page : extra) {
+        SCOPED_TRACE(game::page_name(page));
+        auto* button = node<engine::Button>("%" + std::string(game::page_name(page)) + "Btn");
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(top_of(*button), top_of(*node("StageStrip")));
+        EXPECT_LT(bottom_of(*button), top_of(*node("%GetSkillBtn")));
+        ASSERT_TRUE(fixture.click(*button));  // nothing lies over it
+        EXPECT_EQ(hud->get_current_page(), page);
+        ASSERT_TRUE(fixture.click(*node<engine::Button>("%ShowMoreBtn")));
+        fixture.frames(20);
     }
 }
 

@@ -1,6 +1,8 @@
-#include "game/ui/hud/hud_node_classes.h"
-
+// The HUD over the battle and its strips. The pages come with the systems that own them.
 #include "engine/scene/node_classes.h"
+#include "game/global/builder.h"
+#include "game/global/game_systems.h"
+#include "game/global/system_installer.h"
 #include "game/ui/hud/boss_hp_bar.h"
 #include "game/ui/hud/coins_panel.h"
 #include "game/ui/hud/healing_items_bar.h"
@@ -9,12 +11,16 @@
 
 namespace game {
 
-void register_hud_node_classes(engine::NodeClasses& classes) {
+void install_hud_system(SystemInstaller& system) {
+    engine::NodeClasses& classes = system.node_classes();
     classes.add<Hud>("Hud");
     classes.add<CoinsPanel>("CoinsPanel");
     classes.add<HealingItemsBar>("HealingItemsBar");
     classes.add<BossHpBar>("BossHpBar");
     classes.add<SkillItem>("SkillItem");
+
+    system.catalogue().add(
+        {Hud::SCENE, prefabs::SKILL_ITEM, "Scene/UI/CoinsPanel", "Scene/UI/HealingItemsBar", "Scene/UI/BossHpBar"});
 }
 
 }  // namespace game

@@ -1,5 +1,4 @@
-#include "game/combat/combat_node_classes.h"
-
+// Hit and hurt boxes, health, sight and attack range, the bow and the bullets.
 #include "engine/scene/node_classes.h"
 #include "game/combat/atk_range_component.h"
 #include "game/combat/base_bullet.h"
@@ -9,10 +8,14 @@
 #include "game/combat/hurt_box_component.h"
 #include "game/combat/ranged_weapon_component.h"
 #include "game/combat/vision_component.h"
+#include "game/global/builder.h"
+#include "game/global/game_systems.h"
+#include "game/global/system_installer.h"
 
 namespace game {
 
-void register_combat_node_classes(engine::NodeClasses& classes) {
+void install_combat_system(SystemInstaller& system) {
+    engine::NodeClasses& classes = system.node_classes();
     classes.add<HitBoxComponent>("HitBoxComponent");
     classes.add<SimpleHitBoxComponent>("SimpleHitBoxComponent");
     classes.add<HurtBoxComponent>("HurtBoxComponent");
@@ -22,6 +25,8 @@ void register_combat_node_classes(engine::NodeClasses& classes) {
     classes.add<RangedWeaponComponent>("RangedWeaponComponent");
     classes.add<BulletComponent>("BulletComponent");
     classes.add<BaseBullet>("BaseBullet");
+    // BaseBullet, the arrows and every bullet a skill or a companion names.
+    system.catalogue().add_directory(prefabs::BULLETS_DIR);
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
-#include "game/ui/widgets/widget_node_classes.h"
-
+// The shared widgets: popups, tips, title bars, damage numbers, stat comparisons, the level-up summary, reward and
+// chip widgets, image pickers.
 #include "engine/scene/node_classes.h"
+#include "game/global/builder.h"
+#include "game/global/game_systems.h"
+#include "game/global/system_installer.h"
 #include "game/ui/widgets/damage_lable.h"
 #include "game/ui/widgets/item_arrow.h"
 #include "game/ui/widgets/level_up_summary.h"
@@ -15,7 +18,8 @@
 
 namespace game {
 
-void register_widget_node_classes(engine::NodeClasses& classes) {
+void install_widgets_system(SystemInstaller& system) {
+    engine::NodeClasses& classes = system.node_classes();
     classes.add<TitleBar>("TitleBar");
     classes.add<Popup>("Popup");
     classes.add<Tips>("Tips");
@@ -27,6 +31,12 @@ void register_widget_node_classes(engine::NodeClasses& classes) {
     classes.add<ItemArrow>("ItemArrow");
     classes.add<ToggleButton>("ToggleButton");
     classes.add<PlayerChangeCloth>("PlayerChangeCloth");
+
+    system.catalogue().add({prefabs::POPUP, prefabs::DAMAGE_LABEL, prefabs::REWARD_ITEM_UI, Tips::SCENE,
+                            PropertyContrast::SCENE, PropertyUpArrow::SCENE, LevelUpSummary::SCENE});
+    // Parts that only scene files place.
+    system.catalogue().add(
+        {"Scene/UI/TitleBar", "Scene/UI/ItemArrow", "Scene/UI/ToggleButton", "Scene/UI/PlayerChangeCloth"});
 }
 
 }  // namespace game

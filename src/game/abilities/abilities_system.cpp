@@ -1,5 +1,4 @@
-#include "game/abilities/ability_node_classes.h"
-
+// The skill effects (one scene each, named by the skill table) and their projectiles.
 #include "engine/scene/node_classes.h"
 #include "game/abilities/blood_dance.h"
 #include "game/abilities/cast_on_critical.h"
@@ -16,10 +15,14 @@
 #include "game/abilities/light_rush.h"
 #include "game/abilities/rush.h"
 #include "game/abilities/whirl_wind.h"
+#include "game/global/builder.h"
+#include "game/global/game_systems.h"
+#include "game/global/system_installer.h"
 
 namespace game {
 
-void register_ability_node_classes(engine::NodeClasses& classes) {
+void install_abilities_system(SystemInstaller& system) {
+    engine::NodeClasses& classes = system.node_classes();
     classes.add<BloodDance>("BloodDance");
     classes.add<CastOnCritical>("CastOnCritical");
     classes.add<FireBall1>("FireBall1");
@@ -35,6 +38,7 @@ void register_ability_node_classes(engine::NodeClasses& classes) {
     classes.add<FireBall>("FireBall");
     classes.add<FlamingMeteorBullet>("FlamingMeteorBullet");
     classes.add<IceBall>("IceBall");
+    system.catalogue().add_directory(prefabs::ABILITIES_DIR);
 }
 
 }  // namespace game
