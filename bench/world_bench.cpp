@@ -37,8 +37,7 @@ struct FullField {
                                                .clock = std::make_unique<engine::FakeClock>(),
                                                .audio = nullptr});
         auto& master = services.get<game::Master>();
-        ok = master.start(ASCEND_RES_DIR, &services.get<game::LeaderboardClient>(), game::LeaderboardSettings{},
-                          error);
+        ok = master.start(ASCEND_RES_DIR, &services.get<game::LeaderboardClient>(), game::LeaderboardSettings{}, error);
         if (!ok) return;
         master.current_save_slot.set(services.get<game::TesselSaver>().save_path());
         tree = &services.get<engine::SceneTree>();
@@ -102,8 +101,8 @@ static void BM_WorldFullField(benchmark::State& state) {
         return;
     }
     for (auto _ : state) field.play_one_second();
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                             benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["enemies"] = static_cast<double>(field.home->enemy_count());
     state.counters["companions"] = static_cast<double>(field.tree->get_nodes_in_group("Friend").size());
 }

@@ -1,5 +1,6 @@
 // Runs the real executable the way a player or a script does and checks what it answers.
 #include <gtest/gtest.h>
+
 #include <string>
 
 #include "support/run_game.h"
@@ -47,7 +48,8 @@ TEST(App, AnUnusableLeaderboardFileIsLoggedAndTheGameStartsWithoutAnAccount) {
 
 TEST(App, MissingDataFolderStopsWithAMessage) {
     test_support::TempDir saves;
-    const GameRun run = run_game("--headless --frames 1 --data-dir /nonexistent/ascend --save-dir " + saves.path().string());
+    const GameRun run =
+        run_game("--headless --frames 1 --data-dir /nonexistent/ascend --save-dir " + saves.path().string());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("/nonexistent/ascend"), std::string::npos);
 }
@@ -105,8 +107,8 @@ TEST(App, HeadlessScriptRunsAndReportsTheFailingLine) {
         const std::string shot = (dir / "shot.png").string();
         if (const auto at = text.find("SHOT"); at != std::string::npos) text.replace(at, 4, shot);
         test_support::write_bytes(dir / "play.txt", text);
-        const GameRun run = run_game("--headless --script " + (dir / "play.txt").string() + " --save-dir " +
-                                     (dir / "saves").string());
+        const GameRun run =
+            run_game("--headless --script " + (dir / "play.txt").string() + " --save-dir " + (dir / "saves").string());
         EXPECT_EQ(run.status, c.status) << c.script << run.output;
         EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
         if (c.status == 0) {
@@ -118,10 +120,12 @@ TEST(App, HeadlessScriptRunsAndReportsTheFailingLine) {
 TEST(App, HeadlessGalleryScreenshotsAreNotBlank) {
     test_support::TempDir dir;
     const std::string items = (dir / "items.png").string();
-    test_support::write_bytes(dir / "gallery.txt", "step 2\nclick ItemsTab\nstep 2\nexpect_visible ItemsPage\n"
-                                                   "screenshot " + items + "\nquit\n");
-    const GameRun run = run_game("--gallery --headless --script " + (dir / "gallery.txt").string() +
-                                 " --save-dir " + (dir / "saves").string());
+    test_support::write_bytes(dir / "gallery.txt",
+                              "step 2\nclick ItemsTab\nstep 2\nexpect_visible ItemsPage\n"
+                              "screenshot " +
+                                  items + "\nquit\n");
+    const GameRun run = run_game("--gallery --headless --script " + (dir / "gallery.txt").string() + " --save-dir " +
+                                 (dir / "saves").string());
     ASSERT_EQ(run.status, 0) << run.output;
     // A page of 75 item cells compresses poorly; an empty canvas would be a few hundred bytes.
     EXPECT_GT(std::filesystem::file_size(items), 50'000u);

@@ -82,7 +82,8 @@ void AnimationPlayer::set_animations(MapPtr clips) {
     if (!cache) own = ClipCache::read(*clips);
     const ClipCache::Clips& parsed = cache ? cache->clips_of(clips) : own;
     for (const auto& [name, clip] : parsed.clips) add_shared_animation(name, clip);
-    for (const auto& [name, error] : parsed.errors) log_warn("{} 的动画 \"{}\" 无法读取: {}, 已跳过", get_name(), name, error);
+    for (const auto& [name, error] : parsed.errors)
+        log_warn("{} 的动画 \"{}\" 无法读取: {}, 已跳过", get_name(), name, error);
 }
 
 MapPtr AnimationPlayer::get_loop_overrides() const {

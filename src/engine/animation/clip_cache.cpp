@@ -26,8 +26,8 @@ const ClipCache::Clips& ClipCache::clips_of(const MapPtr& map) {
 }
 
 std::size_t ClipCache::size() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) { return !entry.second.source.expired(); }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const auto& entry) { return !entry.second.source.expired(); }));
 }
 
 }  // namespace engine

@@ -27,14 +27,13 @@ struct VariantTraits<bool> {
     static bool from(const Variant& v) { return v.to_bool(); }
 };
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct VariantTraits<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct VariantTraits<T> {
     static constexpr VariantKind kind = VariantKind::INT;
     static Variant to(T v) { return static_cast<long long>(v); }
     static T from(const Variant& v) { return static_cast<T>(v.to_int()); }
 };
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct VariantTraits<T> {
     static constexpr VariantKind kind = VariantKind::INT;
     static Variant to(T v) { return static_cast<long long>(v); }
@@ -83,7 +82,7 @@ struct VariantTraits<MapPtr> {
     static MapPtr from(const Variant& v) { return v.as_map(); }
 };
 template <class R>
-    requires std::is_base_of_v<Record, R>
+requires std::is_base_of_v<Record, R>
 struct VariantTraits<std::shared_ptr<R>> {
     static constexpr VariantKind kind = VariantKind::RECORD;
     static Variant to(const std::shared_ptr<R>& v) { return v; }

@@ -2,8 +2,9 @@
 // init_logging() is called once by main (or a test); before it, lines go to the console only.
 #pragma once
 
-#include <filesystem>
 #include <spdlog/spdlog.h>
+
+#include <filesystem>
 #include <string_view>
 
 namespace engine {

@@ -32,8 +32,7 @@ public:
     }
     WeakRef(T& target) : WeakRef(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    WeakRef(const WeakRef<U>& other) : WeakRef(other.get()) {}
+    requires std::is_convertible_v<U*, T*> WeakRef(const WeakRef<U>& other) : WeakRef(other.get()) {}
 
     bool valid() const { return target_ && !life_.expired(); }
     explicit operator bool() const { return valid(); }

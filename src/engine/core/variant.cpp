@@ -58,15 +58,24 @@ void Map::clear() {
 
 const char* variant_kind_name(VariantKind kind) {
     switch (kind) {
-        case VariantKind::NIL: return "nil";
-        case VariantKind::BOOL: return "bool";
-        case VariantKind::INT: return "int";
-        case VariantKind::REAL: return "real";
-        case VariantKind::TEXT: return "text";
-        case VariantKind::VEC2: return "vec2";
-        case VariantKind::LIST: return "list";
-        case VariantKind::MAP: return "map";
-        case VariantKind::RECORD: return "record";
+        case VariantKind::NIL:
+            return "nil";
+        case VariantKind::BOOL:
+            return "bool";
+        case VariantKind::INT:
+            return "int";
+        case VariantKind::REAL:
+            return "real";
+        case VariantKind::TEXT:
+            return "text";
+        case VariantKind::VEC2:
+            return "vec2";
+        case VariantKind::LIST:
+            return "list";
+        case VariantKind::MAP:
+            return "map";
+        case VariantKind::RECORD:
+            return "record";
     }
     return "?";
 }
@@ -141,19 +150,32 @@ bool operator==(const Variant& a, const Variant& b) {
             }
             return true;
         }
-        default: return a.value_ == b.value_;
+        default:
+            return a.value_ == b.value_;
     }
 }
 
 std::string Variant::describe() const {
     std::ostringstream out;
     switch (kind()) {
-        case VariantKind::NIL: out << "null"; break;
-        case VariantKind::BOOL: out << (to_bool() ? "true" : "false"); break;
-        case VariantKind::INT: out << to_int(); break;
-        case VariantKind::REAL: out << to_real(); break;
-        case VariantKind::TEXT: out << '"' << to_text() << '"'; break;
-        case VariantKind::VEC2: out << "(" << to_vec2().x << ", " << to_vec2().y << ")"; break;
+        case VariantKind::NIL:
+            out << "null";
+            break;
+        case VariantKind::BOOL:
+            out << (to_bool() ? "true" : "false");
+            break;
+        case VariantKind::INT:
+            out << to_int();
+            break;
+        case VariantKind::REAL:
+            out << to_real();
+            break;
+        case VariantKind::TEXT:
+            out << '"' << to_text() << '"';
+            break;
+        case VariantKind::VEC2:
+            out << "(" << to_vec2().x << ", " << to_vec2().y << ")";
+            break;
         case VariantKind::LIST: {
             out << "[";
             const char* sep = "";
@@ -164,7 +186,8 @@ std::string Variant::describe() const {
         case VariantKind::MAP: {
             out << "{";
             const char* sep = "";
-            for (const auto& [k, v] : *as_map()) out << std::exchange(sep, ", ") << map_key_text(k) << ": " << v.describe();
+            for (const auto& [k, v] : *as_map())
+                out << std::exchange(sep, ", ") << map_key_text(k) << ": " << v.describe();
             out << "}";
             break;
         }
@@ -195,7 +218,8 @@ Variant deep_copy(const Variant& value) {
             const auto r = value.as_record();
             return r ? Variant(r->deep_copy()) : Variant();
         }
-        default: return value;
+        default:
+            return value;
     }
 }
 

@@ -83,8 +83,7 @@ public:
     Variant(ListPtr v) : value_(std::move(v)) {}
     Variant(MapPtr v) : value_(std::move(v)) {}
     template <class R>
-        requires std::is_base_of_v<Record, R>
-    Variant(std::shared_ptr<R> v) : value_(RecordPtr(std::move(v))) {}
+    requires std::is_base_of_v<Record, R> Variant(std::shared_ptr<R> v) : value_(RecordPtr(std::move(v))) {}
 
     VariantKind kind() const { return static_cast<VariantKind>(value_.index()); }
     bool is_nil() const { return kind() == VariantKind::NIL; }

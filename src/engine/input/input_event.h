@@ -23,9 +23,9 @@ enum class MouseButton { NONE, LEFT, RIGHT, MIDDLE };
 
 struct InputEvent {
     InputKind kind = InputKind::MOUSE_MOTION;
-    Vec2 position{0, 0};   // canvas position of the pointer (pointer events)
-    Vec2 relative{0, 0};   // motion since the last motion event, canvas units
-    Vec2 wheel{0, 0};      // wheel steps; +y is away from the user
+    Vec2 position{0, 0};  // canvas position of the pointer (pointer events)
+    Vec2 relative{0, 0};  // motion since the last motion event, canvas units
+    Vec2 wheel{0, 0};     // wheel steps; +y is away from the user
     MouseButton button = MouseButton::NONE;
     bool pressed = false;  // buttons and keys
     bool echo = false;     // a held key repeating

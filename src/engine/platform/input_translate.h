@@ -1,6 +1,7 @@
 // SDL events → engine::InputEvent on the logical canvas. Pointer positions arrive in window points; they are
 // scaled to output pixels (high-DPI screens have more pixels than points) and then through the letterbox.
-// Touches reach us as SDL's mouse events (the left button); a two-finger pinch comes as the wheel. A pure function, so tests feed it made-up events.
+// Touches reach us as SDL's mouse events (the left button); a two-finger pinch comes as the wheel. A pure function, so
+// tests feed it made-up events.
 #pragma once
 
 #include <SDL.h>

@@ -47,8 +47,8 @@ private:
 
     std::shared_ptr<const Json> load(const std::string& path);
     std::unique_ptr<Node> instantiate_in(const std::string& path, std::vector<std::string>& stack);
-    std::unique_ptr<Node> build(const Json& node_json, const std::string& file, Node* owner, const std::string& parent_path,
-                                bool is_root, std::vector<std::string>& stack);
+    std::unique_ptr<Node> build(const Json& node_json, const std::string& file, Node* owner,
+                                const std::string& parent_path, bool is_root, std::vector<std::string>& stack);
     // The steps of build: the node itself (from an instance, or from its class and script), then what the
     // file lays over it.
     std::unique_ptr<Node> create_node(const Json& node_json, const std::string& file, const std::string& node_path,

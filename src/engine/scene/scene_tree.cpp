@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/input/input_event.h"
 #include "engine/core/services.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/timer.h"
 #include "engine/scene/tween.h"

@@ -65,9 +65,10 @@ std::string read_arguments(std::string_view verb_word, std::string_view rest, Sc
         case ScriptVerb::KEY:
         case ScriptVerb::SCREENSHOT:
             c.path = unquote(first);
-            return need(has_first && tail.empty(), c.verb == ScriptVerb::KEY          ? "key NAME"
-                                                   : c.verb == ScriptVerb::SCREENSHOT ? "screenshot FILE"
-                                                                                      : "click|expect_visible|expect_hidden PATH");
+            return need(has_first && tail.empty(), c.verb == ScriptVerb::KEY ? "key NAME"
+                                                   : c.verb == ScriptVerb::SCREENSHOT
+                                                       ? "screenshot FILE"
+                                                       : "click|expect_visible|expect_hidden PATH");
         case ScriptVerb::TYPE:
         case ScriptVerb::EXPECT_TEXT:
             c.path = first;

@@ -21,7 +21,18 @@
 namespace engine {
 
 enum class ScriptVerb {
-    CLICK, TYPE, KEY, WAIT, STEP, EXPECT_TEXT, EXPECT_VISIBLE, EXPECT_HIDDEN, SCREENSHOT, SET, EMIT, QUIT,
+    CLICK,
+    TYPE,
+    KEY,
+    WAIT,
+    STEP,
+    EXPECT_TEXT,
+    EXPECT_VISIBLE,
+    EXPECT_HIDDEN,
+    SCREENSHOT,
+    SET,
+    EMIT,
+    QUIT,
 };
 
 struct ScriptCommand {

@@ -524,7 +524,8 @@ void apply_word(const Control& control, const char* property, const std::string&
 }  // namespace
 
 void Control::set_mouse_filter_text(std::string name) {
-    apply_word<MouseFilter>(*this, "mouse_filter", name, parse_mouse_filter, [this](MouseFilter f) { mouse_filter_ = f; });
+    apply_word<MouseFilter>(*this, "mouse_filter", name, parse_mouse_filter,
+                            [this](MouseFilter f) { mouse_filter_ = f; });
 }
 
 void Control::set_focus_mode_text(std::string name) {

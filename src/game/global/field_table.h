@@ -29,11 +29,9 @@ class Make {
 public:
     Make(T value) : make_([value] { return value; }) {}
     template <class V>
-        requires std::is_convertible_v<V, T> && (!std::is_invocable_v<V>)
-    Make(V value) : Make(T(value)) {}
+    requires std::is_convertible_v<V, T> &&(!std::is_invocable_v<V>)Make(V value) : Make(T(value)) {}
     template <class F>
-        requires std::is_invocable_r_v<T, F>
-    Make(F make) : make_(std::move(make)) {}
+    requires std::is_invocable_r_v<T, F> Make(F make) : make_(std::move(make)) {}
     T operator()() const { return make_(); }
 
 private:
@@ -59,7 +57,7 @@ struct FieldDecl {
     std::string_view key = {};   // the save key; empty: kept in memory only
     Make<T> start = T{};
     std::optional<Make<T>> on_ascension = {};  // the value the ascension reset assigns; none: the ascension keeps it
-    bool restored = true;                 // the regular load assigns the stored value
+    bool restored = true;                      // the regular load assigns the stored value
     // Applied to every assigned value before it is kept (floors); loads go through it too.
     std::function<T(T)> rule = {};
     // The values a slot may hold (a range no play can leave); a stored value outside it makes the slot damaged.
@@ -182,9 +180,7 @@ public:
         if (decl_.after_set) decl_.after_set();
     }
     // Adds to a whole number without wrapping; the rule then holds it in its range.
-    void add(T delta)
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    {
+    void add(T delta) requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         set(saturating_add(value_, delta));
     }
     // Changes a list, map or record in place, then writes it as an assignment does.

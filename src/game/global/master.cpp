@@ -428,8 +428,9 @@ void Master::get_reward(const std::string& key, std::int64_t value) {
         if (!money) {
             coins.add(value);
         } else {
-            moneys.modify(
-                [&](engine::Map& m) { m[std::string(money)] = saturating_add(count_of(m, std::string(money)), value); });
+            moneys.modify([&](engine::Map& m) {
+                m[std::string(money)] = saturating_add(count_of(m, std::string(money)), value);
+            });
         }
         return;
     }

@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "game/data/cfg_tables.h"
-#include "engine/core/log.h"
 #include "game/global/const.h"
 #include "game/global/field_table.h"
 #include "game/leaderboard/leaderboard_client.h"
@@ -72,27 +72,25 @@ public:
     static constexpr std::int64_t YEAR_2100 = 4'102'444'800;
 
 private:
-
 public:
     // --- progress fields, each declared once (field_table.h): set() and modify() write the key.
     // Saved and restored by the regular load, in this order.
     Field<std::int64_t> fly_count{
         fields_, {.name = "fly_count", .key = "fly_count", .start = 0, .valid = between<std::int64_t>(0, MAX_LEVEL)}};
-    Field<engine::ListPtr> unlocked_skills{  // ability ids
+    Field<engine::ListPtr> unlocked_skills{
+        // ability ids
         fields_,
         {.name = "unlocked_skills", .key = "unlocked_skills", .start = empty_list, .on_ascension = empty_list}};
-    Field<std::int64_t> current_level{
-        fields_,
-        {.name = "current_level",
-         .key = "current_level",
-         .start = 1,
-         .on_ascension = 0,
-         .valid = between<std::int64_t>(0, MAX_LEVEL)}};
+    Field<std::int64_t> current_level{fields_,
+                                      {.name = "current_level",
+                                       .key = "current_level",
+                                       .start = 1,
+                                       .on_ascension = 0,
+                                       .valid = between<std::int64_t>(0, MAX_LEVEL)}};
     Field<std::string> player_name{fields_,
-                                   {.name = "player_name",
-                                    .key = "player_name",
-                                    .start = "苔灵",
-                                    .after_set = [] { engine::log_info("玩家名称改变"); }}};
+                                   {.name = "player_name", .key = "player_name", .start = "苔灵", .after_set = [] {
+                                        engine::log_info("玩家名称改变");
+                                    }}};
     Field<std::int64_t> coins{fields_,
                               {.name = "coins",
                                .key = "coins",
@@ -101,40 +99,39 @@ public:
                                .rule = currency,
                                .valid = between<std::int64_t>(0, MAX_CURRENCY),
                                .after_set = [this] { on_coins_set(); }}};
-    Field<engine::MapPtr> moneys{  // "white", "blue", "purple", "yellow" -> count
-        fields_,
-        {.name = "moneys",
-         .key = "moneys",
-         .start = moneys_at_start,
-         .on_ascension = moneys_at_start,
-         .rule = clamp_counts(0, MAX_CURRENCY),
-         .valid = counts_between(0, MAX_CURRENCY)}};
-    Field<std::int64_t> next_reward_player_level{
-        fields_,
-        {.name = "next_reward_player_level",
-         .key = "next_reward_player_level",
-         .start = 1,
-         .on_ascension = 1,
-         .valid = between<std::int64_t>(1, MAX_LEVEL)}};
+    Field<engine::MapPtr> moneys{// "white", "blue", "purple", "yellow" -> count
+                                 fields_,
+                                 {.name = "moneys",
+                                  .key = "moneys",
+                                  .start = moneys_at_start,
+                                  .on_ascension = moneys_at_start,
+                                  .rule = clamp_counts(0, MAX_CURRENCY),
+                                  .valid = counts_between(0, MAX_CURRENCY)}};
+    Field<std::int64_t> next_reward_player_level{fields_,
+                                                 {.name = "next_reward_player_level",
+                                                  .key = "next_reward_player_level",
+                                                  .start = 1,
+                                                  .on_ascension = 1,
+                                                  .valid = between<std::int64_t>(1, MAX_LEVEL)}};
     Field<TimeResourcePtr> last_checkin_time{
         fields_,
         {.name = "last_checkin_time", .key = "last_checkin_time", .start = time_at_start, .valid = valid_time}};
     Field<TimeResourcePtr> last_leave_time{
         fields_, {.name = "last_leave_time", .key = "last_leave_time", .start = time_at_start, .valid = valid_time}};
-    Field<engine::MapPtr> player_healing_items{  // "hp_potion", "mp_potion" -> count
-        fields_,
-        {.name = "player_healing_items",
-         .key = "player_healing_items",
-         .start = potions_at_start,
-         .on_ascension = potions_at_start,
-         .rule = clamp_counts(0, MAX_COUNT),
-         .valid = counts_between(0, MAX_COUNT)}};
-    Field<engine::MapPtr> unlocked_functions{  // function name -> unlocked
-        fields_,
-        {.name = "unlocked_functions",
-         .key = "unlocked_functions",
-         .start = functions_at_start,
-         .on_ascension = empty_map}};
+    Field<engine::MapPtr> player_healing_items{// "hp_potion", "mp_potion" -> count
+                                               fields_,
+                                               {.name = "player_healing_items",
+                                                .key = "player_healing_items",
+                                                .start = potions_at_start,
+                                                .on_ascension = potions_at_start,
+                                                .rule = clamp_counts(0, MAX_COUNT),
+                                                .valid = counts_between(0, MAX_COUNT)}};
+    Field<engine::MapPtr> unlocked_functions{// function name -> unlocked
+                                             fields_,
+                                             {.name = "unlocked_functions",
+                                              .key = "unlocked_functions",
+                                              .start = functions_at_start,
+                                              .on_ascension = empty_map}};
     Field<std::int64_t> gacha_money{fields_,
                                     {.name = "gacha_money",
                                      .key = "gacha_money",
@@ -149,28 +146,28 @@ public:
                                           .valid = between<std::int64_t>(0, MAX_CURRENCY)}};
     Field<bool> buyed_prime_access_today{
         fields_, {.name = "buyed_prime_access_today", .key = "buyed_prime_access_today", .start = false}};
-    Field<std::int64_t> today_watch_ad_count{
-        fields_,
-        {.name = "today_watch_ad_count",
-         .key = "today_watch_ad_count",
-         .start = 0,
-         .valid = between<std::int64_t>(0, MAX_COUNT)}};
-    Field<engine::MapPtr> xp_book_inventory{  // 19..22 -> count
-        fields_,
-        {.name = "xp_book_inventory",
-         .key = "master_xp_book_inventory",
-         .start = xp_books_at_start,
-         .rule = clamp_counts(0, MAX_CURRENCY),
-         .valid = counts_between(0, MAX_CURRENCY)}};
-    Field<engine::MapPtr> pole_inventory{  // 14..18 -> count
-        fields_,
-        {.name = "pole_inventory",
-         .key = "master_pole_inventory",
-         .start = weapon_books_at_start,
-         .rule = clamp_counts(0, MAX_CURRENCY),
-         .valid = counts_between(0, MAX_CURRENCY)}};
-    Field<engine::MapPtr> memorys{  // companion id -> Memory
-        fields_, {.name = "memorys", .key = "master_memorys", .start = empty_map}};
+    Field<std::int64_t> today_watch_ad_count{fields_,
+                                             {.name = "today_watch_ad_count",
+                                              .key = "today_watch_ad_count",
+                                              .start = 0,
+                                              .valid = between<std::int64_t>(0, MAX_COUNT)}};
+    Field<engine::MapPtr> xp_book_inventory{// 19..22 -> count
+                                            fields_,
+                                            {.name = "xp_book_inventory",
+                                             .key = "master_xp_book_inventory",
+                                             .start = xp_books_at_start,
+                                             .rule = clamp_counts(0, MAX_CURRENCY),
+                                             .valid = counts_between(0, MAX_CURRENCY)}};
+    Field<engine::MapPtr> pole_inventory{// 14..18 -> count
+                                         fields_,
+                                         {.name = "pole_inventory",
+                                          .key = "master_pole_inventory",
+                                          .start = weapon_books_at_start,
+                                          .rule = clamp_counts(0, MAX_CURRENCY),
+                                          .valid = counts_between(0, MAX_CURRENCY)}};
+    Field<engine::MapPtr> memorys{// companion id -> Memory
+                                  fields_,
+                                  {.name = "memorys", .key = "master_memorys", .start = empty_map}};
     // The local midnight (unix seconds) of the day the daily limits were last renewed; 0 before the first.
     Field<std::int64_t> last_daily_reset{fields_,
                                          {.name = "last_daily_reset",
@@ -179,33 +176,33 @@ public:
                                           .valid = between<std::int64_t>(0, YEAR_2100)}};
     // Saved, but not taken back by the regular load: the ascension flag has its own step, the score is
     // computed again.
-    Field<bool> flyed_just_now{fields_,
-                               {.name = "flyed_just_now",
-                                .key = "flyed_just_now",
-                                .start = false,
-                                .restored = false,
-                                .after_set = [this] { on_flyed_just_now_set(); }}};
-    Field<std::int64_t> player_score{
-        fields_, {.name = "player_score", .key = "player_score", .start = 0, .restored = false}};
+    Field<bool> flyed_just_now{
+        fields_,
+        {.name = "flyed_just_now", .key = "flyed_just_now", .start = false, .restored = false, .after_set = [this] {
+             on_flyed_just_now_set();
+         }}};
+    Field<std::int64_t> player_score{fields_,
+                                     {.name = "player_score", .key = "player_score", .start = 0, .restored = false}};
     // Kept in memory only.
     Field<std::int64_t> next_level_need_kill_count{fields_, {.name = "next_level_need_kill_count", .start = 0}};
-    Field<std::int64_t> flyed_skill_point{fields_,
-                                          {.name = "flyed_skill_point", .start = 0, .on_ascension = 0}};
-    Field<Const::LOCATIONS> current_location{
-        fields_, {.name = "current_location", .start = Const::LOCATIONS::WORLD}};
+    Field<std::int64_t> flyed_skill_point{fields_, {.name = "flyed_skill_point", .start = 0, .on_ascension = 0}};
+    Field<Const::LOCATIONS> current_location{fields_, {.name = "current_location", .start = Const::LOCATIONS::WORLD}};
     Field<std::int64_t> current_tower_level{fields_, {.name = "current_tower_level", .start = 0}};
     Field<std::int64_t> last_tallest_tower_level{fields_, {.name = "last_tallest_tower_level", .start = 0}};
-    Field<std::int64_t> need_kill_enemys_to_next_tower{
-        fields_, {.name = "need_kill_enemys_to_next_tower", .start = 10}};
-    Field<engine::ListPtr> flyed_obtain_buffs{  // [property name, value] pairs
-        fields_, {.name = "flyed_obtain_buffs", .start = empty_list}};
-    Field<engine::MapPtr> friends_inventory{  // companion id -> FriendData
-        fields_, {.name = "friends_inventory", .start = empty_map}};
+    Field<std::int64_t> need_kill_enemys_to_next_tower{fields_,
+                                                       {.name = "need_kill_enemys_to_next_tower", .start = 10}};
+    Field<engine::ListPtr> flyed_obtain_buffs{// [property name, value] pairs
+                                              fields_,
+                                              {.name = "flyed_obtain_buffs", .start = empty_list}};
+    Field<engine::MapPtr> friends_inventory{// companion id -> FriendData
+                                            fields_,
+                                            {.name = "friends_inventory", .start = empty_map}};
     Field<std::string> player_socre_id{fields_, {.name = "player_socre_id", .start = ""}};
     Field<bool> should_load{fields_, {.name = "should_load", .start = false}};
     Field<std::string> current_save_slot{fields_, {.name = "current_save_slot", .start = ""}};
-    Field<engine::ListPtr> occupied_positions{  // points where drops lie
-        fields_, {.name = "occupied_positions", .start = empty_list}};
+    Field<engine::ListPtr> occupied_positions{// points where drops lie
+                                              fields_,
+                                              {.name = "occupied_positions", .start = empty_list}};
 
     // --- constants
     static constexpr const char* CLICK_SOUNDS = "Assets/Sounds/Click.mp3";

@@ -6,7 +6,6 @@
 
 namespace game {
 
-
 std::vector<engine::BusLayout> SoundManager::bus_layout() {
     return {{MASTER_BUS, ""}, {GAME_BUS, MASTER_BUS}, {UI_BUS, MASTER_BUS}, {MUSIC_BUS, MASTER_BUS}};
 }
@@ -14,9 +13,7 @@ std::vector<engine::BusLayout> SoundManager::bus_layout() {
 SoundManager::SoundManager(std::unique_ptr<engine::AudioBackend> backend, const engine::AssetIndex& assets)
     : audio_(std::move(backend), bus_layout()), assets_(assets) {}
 
-std::string SoundManager::file_for(std::string_view path) const {
-    return assets_.resolve(path).string();
-}
+std::string SoundManager::file_for(std::string_view path) const { return assets_.resolve(path).string(); }
 
 std::string SoundManager::resolve(std::string_view path) {
     std::string file = file_for(path);

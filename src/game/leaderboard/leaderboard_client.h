@@ -30,8 +30,8 @@ struct LeaderboardEntry {
 class LeaderboardRequest : public engine::Object {
 public:
     bool done = false;
-    std::string error;  // empty on success
-    std::string score_id;  // save_score
+    std::string error;                     // empty on success
+    std::string score_id;                  // save_score
     std::vector<LeaderboardEntry> scores;  // get_top_scores, best first
     engine::Signal<LeaderboardRequest> completed;
 

@@ -1,8 +1,9 @@
 #include "game/system/super_computer.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <algorithm>
 #include <cmath>
-#include <spdlog/fmt/fmt.h>
 
 #include "engine/core/random.h"
 #include "engine/core/services.h"
@@ -67,8 +68,8 @@ engine::MapPtr SuperComputer::get_damage_dic(const CharacterDataPtr& who, const 
 double SuperComputer::get_damage(const CharacterDataPtr& who) {
     if (!who) return 0;
     const double root = static_cast<double>(who->wisdom() + who->agility() + who->strength());
-    const double element = (1 + who->fire_damage()) * (1 + who->frost_damage()) * (1 + who->toxic_damage()) *
-                           (1 + who->light_damage());
+    const double element =
+        (1 + who->fire_damage()) * (1 + who->frost_damage()) * (1 + who->toxic_damage()) * (1 + who->light_damage());
     bool crit = false;
     const double factor = critical_factor(*who, crit);
     return root * element * who->damage() * factor;

@@ -44,8 +44,8 @@ void TesselBaseBuff::add_compute_value(TesselComputeDataPtr value) {
 bool TesselBaseBuff::same_content(const TesselBaseBuff& other) const {
     if (&class_info() != &other.class_info()) return false;
     if (name != other.name || desc != other.desc || repeat != other.repeat || infinite != other.infinite ||
-        repeat_count != other.repeat_count || prepare_time != other.prepare_time ||
-        active_time != other.active_time || cooldown_time != other.cooldown_time)
+        repeat_count != other.repeat_count || prepare_time != other.prepare_time || active_time != other.active_time ||
+        cooldown_time != other.cooldown_time)
         return false;
     const auto mine = compute_value_list();
     const auto theirs = other.compute_value_list();

@@ -240,11 +240,20 @@ void TesselBuffManager::fill_output(CharacterData& out, const CharacterData* liv
             if (!index) continue;
             Accumulator& acc = accumulators_[*index];
             switch (value->type) {
-                case COMPUTE_TYPE::MORE: acc.more += value->value * 10; break;
-                case COMPUTE_TYPE::INCREASE: acc.increase += value->value; break;
-                case COMPUTE_TYPE::COMPLEX_MORE: acc.complex_more *= 1 + value->value * 10 / 100; break;
-                case COMPUTE_TYPE::COMPLEX_INCREASE: acc.complex_increase += value->value; break;
-                default: continue;  // unknown type, logged when the buff was added
+                case COMPUTE_TYPE::MORE:
+                    acc.more += value->value * 10;
+                    break;
+                case COMPUTE_TYPE::INCREASE:
+                    acc.increase += value->value;
+                    break;
+                case COMPUTE_TYPE::COMPLEX_MORE:
+                    acc.complex_more *= 1 + value->value * 10 / 100;
+                    break;
+                case COMPUTE_TYPE::COMPLEX_INCREASE:
+                    acc.complex_increase += value->value;
+                    break;
+                default:
+                    continue;  // unknown type, logged when the buff was added
             }
             acc.touched = true;
         }
@@ -262,8 +271,7 @@ void TesselBuffManager::fill_output(CharacterData& out, const CharacterData* liv
         const Accumulator& acc = accumulators_[i];
         if (acc.touched) {
             const double b = value.to_real();
-            const double v =
-                (b + acc.increase) * (1 + acc.more / 100) * acc.complex_more + acc.complex_increase;
+            const double v = (b + acc.increase) * (1 + acc.more / 100) * acc.complex_more + acc.complex_increase;
             if (!std::isfinite(v)) {
                 engine::log_info("属性 {} 的计算结果无效, 保留基础值", p.name);
             } else if (p.kind == engine::VariantKind::INT) {

@@ -1,9 +1,8 @@
 // The real SDL_mixer device, opened on SDL's dummy driver so that no sound card is needed.
 #include "engine/audio/sdl_audio_backend.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 

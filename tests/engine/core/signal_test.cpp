@@ -20,7 +20,7 @@ public:
 
     template <class S>
     static constexpr bool can_raise() {
-        return requires(S& s) { s.emit(1); };
+        return requires(S & s) { s.emit(1); };
     }
 };
 
@@ -29,7 +29,7 @@ class Derived : public Owner {
 public:
     template <class S>
     static constexpr bool can_raise() {
-        return requires(S& s) { s.emit(1); };
+        return requires(S & s) { s.emit(1); };
     }
 };
 

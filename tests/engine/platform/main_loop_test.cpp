@@ -105,10 +105,11 @@ TEST(MainLoop, StopSignalsEndARunEvenWhenAStepNeverEnds) {
             tree.get_root()->add_child(std::make_unique<Busy>(ready[1], c.stuck));
             bool closed = false;
             engine::LoopOptions options{.frames = std::nullopt,
-                                        .on_close_request = [&] {
-                                            closed = true;
-                                            tree.quit();
-                                        },
+                                        .on_close_request =
+                                            [&] {
+                                                closed = true;
+                                                tree.quit();
+                                            },
                                         .close_grace_seconds = c.grace_seconds};
             engine::run_headless(tree, options);
             ::_exit(closed ? CLOSED : 1);

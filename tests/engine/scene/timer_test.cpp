@@ -97,11 +97,11 @@ TEST(SceneTimer, OneTickFiresABoundedNumberOfTimesAndDropsTheRestKeepingThePhase
         double time_left;  // afterwards; negative: only "more than zero and at most the wait"
         int next;          // in the frame of 1/60 s after it
     } cases[] = {
-        {0.1, 1.6, MAX, 0.1, 0},       // exactly the bound: nothing dropped
-        {0.1, 1.75, MAX, 0.05, 0},     // one period dropped; the next deadline stays at 1.8 s
-        {0.01, 1.005, MAX, 0.005, 2},  // the next deadlines at 1.01 s and 1.02 s
-        {1e-9, FRAME, MAX, -1, MAX},   // an attack interval read from a damaged save
-        {1e-300, FRAME, MAX, -1, MAX}, // adding the period to the time left changes nothing: it spun for ever
+        {0.1, 1.6, MAX, 0.1, 0},        // exactly the bound: nothing dropped
+        {0.1, 1.75, MAX, 0.05, 0},      // one period dropped; the next deadline stays at 1.8 s
+        {0.01, 1.005, MAX, 0.005, 2},   // the next deadlines at 1.01 s and 1.02 s
+        {1e-9, FRAME, MAX, -1, MAX},    // an attack interval read from a damaged save
+        {1e-300, FRAME, MAX, -1, MAX},  // adding the period to the time left changes nothing: it spun for ever
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wait);

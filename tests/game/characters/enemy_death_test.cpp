@@ -11,8 +11,8 @@
 #include "engine/render/camera_2d.h"
 #include "engine/scene/scene_file.h"
 #include "game/characters/enemy_fixture.h"
-#include "game/items/inventory_item.h"
 #include "game/global/builder.h"
+#include "game/items/inventory_item.h"
 
 namespace enemy_test {
 namespace {

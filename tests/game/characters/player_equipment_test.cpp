@@ -303,7 +303,8 @@ TEST_F(PlayerTest, TheLoadAfterAnAscensionStartsAFreshRecordWithTheBonuses) {
     stored->set_level(40);
     saver().set_data("player_compute_data", stored);
     saver().set_data("flyed_just_now", true);
-    master().flyed_obtain_buffs.set(engine::make_list({engine::make_list({"damage", 7.0}), engine::make_list({"max_hp", 100.0})}));
+    master().flyed_obtain_buffs.set(
+        engine::make_list({engine::make_list({"damage", 7.0}), engine::make_list({"max_hp", 100.0})}));
     const game::CharacterDataPtr origin = master().get_origin_player_data();
     bus().load_save.emit();
 

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "engine/render/camera_2d.h"
+#include "game/global/builder.h"
 #include "game/global/const.h"
 #include "game/global/sound_manager.h"
 #include "player_fixture.h"
-#include "game/global/builder.h"
 
 namespace player_test {
 namespace {
@@ -50,7 +50,8 @@ struct Journal {
 
 int level_up_effects(const Player& hero) {
     int n = 0;
-    for (engine::Node* child : hero.get_children()) n += child->get_scene_file_path() == game::prefabs::LEVEL_UP_ANIMATION;
+    for (engine::Node* child : hero.get_children())
+        n += child->get_scene_file_path() == game::prefabs::LEVEL_UP_ANIMATION;
     return n;
 }
 

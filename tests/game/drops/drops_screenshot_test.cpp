@@ -17,8 +17,8 @@
 #include "game/drops/coin_stack.h"
 #include "game/drops/drop_placer.h"
 #include "game/drops/level_up_animation.h"
-#include "game/global/const.h"
 #include "game/global/builder.h"
+#include "game/global/const.h"
 
 namespace drops_test {
 namespace {

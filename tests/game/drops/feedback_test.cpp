@@ -7,9 +7,9 @@
 #include "game/drops/animation_vfx.h"
 #include "game/drops/coin_stack.h"
 #include "game/drops/level_up_animation.h"
+#include "game/global/builder.h"
 #include "game/global/const.h"
 #include "game/global/sound_manager.h"
-#include "game/global/builder.h"
 
 namespace drops_test {
 namespace {

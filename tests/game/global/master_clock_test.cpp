@@ -33,7 +33,7 @@ TEST_F(Clocked, TurningTheClockBackAndForwardPaysTheTimeAwayOnce) {
     // Closing the game keeps the rule too.
     clock.set(left - 5);
     engine::Node world;
-    master.world = &world;  // a world is running
+    master.world = &world;                    // a world is running
     EXPECT_FALSE(master.on_close_request());  // no slot chosen, nothing written, but the time is kept
     EXPECT_EQ(master.last_leave_time()->unix_seconds, left);
 }

@@ -22,9 +22,12 @@ using K = engine::VariantKind;
 // A value of the field's kind that differs from its start value, made from `seed`.
 engine::Variant other_value(const FieldBase& field, int seed) {
     switch (field.kind()) {
-        case K::INT: return std::int64_t{40 + seed};
-        case K::BOOL: return !field.value().to_bool();
-        case K::TEXT: return "值" + std::to_string(seed);
+        case K::INT:
+            return std::int64_t{40 + seed};
+        case K::BOOL:
+            return !field.value().to_bool();
+        case K::TEXT:
+            return "值" + std::to_string(seed);
         case K::LIST: {
             auto list = engine::make_list();
             list->items.emplace_back(std::int64_t{4000 + seed});
@@ -35,8 +38,11 @@ engine::Variant other_value(const FieldBase& field, int seed) {
             map->set(std::string("k"), std::int64_t{seed});
             return map;
         }
-        case K::RECORD: return engine::RecordPtr(std::make_shared<game::TimeResource>(20260101, seed, 1767225600 + seed));
-        default: ADD_FAILURE() << "no test value for " << field.name(); return {};
+        case K::RECORD:
+            return engine::RecordPtr(std::make_shared<game::TimeResource>(20260101, seed, 1767225600 + seed));
+        default:
+            ADD_FAILURE() << "no test value for " << field.name();
+            return {};
     }
 }
 
@@ -112,9 +118,9 @@ TEST_F(Fields, ASlotOfTheEarlierBuildLoadsWithEveryValue) {
 }
 
 TEST_F(Fields, TheAscensionResetClearsExactlyTheDeclaredFields) {
-    const std::set<std::string> cleared{"unlocked_skills",      "current_level",      "coins",
-                                        "moneys",               "next_reward_player_level",
-                                        "player_healing_items", "unlocked_functions", "flyed_skill_point"};
+    const std::set<std::string> cleared{
+        "unlocked_skills",    "current_level",    "coins", "moneys", "next_reward_player_level", "player_healing_items",
+        "unlocked_functions", "flyed_skill_point"};
     master.current_save_slot.set("slot1");
     int seed = 0;
     std::map<std::string, std::string> before;

@@ -12,11 +12,11 @@
 #include "engine/core/record_types.h"
 #include "game/data/table_fixtures.h"
 #include "game/global/event_bus.h"
+#include "game/global/master_fixture.h"
 #include "game/global/tessel_saver.h"
 #include "game/global/time_manager.h"
 #include "game/resources/time_resource.h"
 #include "game/tessel/tessel_types.h"
-#include "game/global/master_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/scene/scene_test_util.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/leaderboard/local_leaderboard.h"
-#include "../../engine/scene/scene_test_util.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 

@@ -89,8 +89,8 @@ TEST(CharacterData, TheAttackIntervalNeverFallsBelowTheFloor) {
         double stored;  // as a save or a stack of buffs may leave it
         double interval;
     } cases[] = {
-        {0.8, 0.8}, {floor, floor}, {0.099, floor}, {1e-9, floor}, {1e-300, floor},
-        {0, floor}, {-0.4, floor},  {std::nan(""), floor},
+        {0.8, 0.8},      {floor, floor}, {0.099, floor}, {1e-9, floor},
+        {1e-300, floor}, {0, floor},     {-0.4, floor},  {std::nan(""), floor},
     };
     for (const auto& c : cases) {
         CharacterData d;
@@ -120,24 +120,42 @@ TEST(CharacterData, HpIsZeroIsRaisedOnEveryAssignmentEvenWhenAlreadyZero) {
 
 TEST(CharacterData, FieldsAndDefaultsInOrder) {
     const std::vector<std::pair<std::string, engine::Variant>> expected = {
-        {"is_player", false},        {"level", 1},
-        {"now_xp", 0.0},             {"next_level_xp", 20.0},
-        {"hp", 0.0},                 {"max_hp", 0.0},
-        {"magic", 0.0},              {"max_magic", 0.0},
-        {"strength", 0},             {"wisdom", 0},
-        {"agility", 0},              {"luck", 0.0},
-        {"speed", 0.0},              {"damage", 0.0},
-        {"defense", 0.0},            {"fire_damage", 0.0},
-        {"frost_damage", 0.0},       {"light_damage", 0.0},
-        {"toxic_damage", 0.0},       {"fire_resistance", 0.0},
-        {"frost_resistance", 0.0},   {"light_resistance", 0.0},
-        {"toxic_resistance", 0.0},   {"physical_resistance", 0.0},
-        {"critical_rate", 0.0},      {"critical_damage", 0.0},
-        {"vulnerability_rate", 0.0}, {"vulnerability_damage", 0.0},
-        {"evasion", 0.0},            {"health_regeneration", 0.0},
-        {"healing_effciency", 0.0},  {"weapon_damage", 0.0},
-        {"vision", 360},             {"atk_speed", 0.5},
-        {"atk_cd", 0.5},             {"atk_range", 125.0},
+        {"is_player", false},
+        {"level", 1},
+        {"now_xp", 0.0},
+        {"next_level_xp", 20.0},
+        {"hp", 0.0},
+        {"max_hp", 0.0},
+        {"magic", 0.0},
+        {"max_magic", 0.0},
+        {"strength", 0},
+        {"wisdom", 0},
+        {"agility", 0},
+        {"luck", 0.0},
+        {"speed", 0.0},
+        {"damage", 0.0},
+        {"defense", 0.0},
+        {"fire_damage", 0.0},
+        {"frost_damage", 0.0},
+        {"light_damage", 0.0},
+        {"toxic_damage", 0.0},
+        {"fire_resistance", 0.0},
+        {"frost_resistance", 0.0},
+        {"light_resistance", 0.0},
+        {"toxic_resistance", 0.0},
+        {"physical_resistance", 0.0},
+        {"critical_rate", 0.0},
+        {"critical_damage", 0.0},
+        {"vulnerability_rate", 0.0},
+        {"vulnerability_damage", 0.0},
+        {"evasion", 0.0},
+        {"health_regeneration", 0.0},
+        {"healing_effciency", 0.0},
+        {"weapon_damage", 0.0},
+        {"vision", 360},
+        {"atk_speed", 0.5},
+        {"atk_cd", 0.5},
+        {"atk_range", 125.0},
         {"quipments", engine::Variant()},  // checked below: an empty map
         {"name", ""},
     };
@@ -195,8 +213,8 @@ TEST(CharacterData, LevelUpChangesAndItsMap) {
     EXPECT_EQ(d.magic(), 20);
 
     const std::vector<std::pair<std::string, std::pair<double, double>>> expected = {
-        {"等级", {1, 2}},         {"最大血量", {100, 106}}, {"最大魔力", {61, 64}},  {"闪避", {5.275, 6.275}},
-        {"力量", {10, 11}},       {"智慧", {10, 11}},       {"敏捷", {10, 11}},
+        {"等级", {1, 2}},   {"最大血量", {100, 106}}, {"最大魔力", {61, 64}}, {"闪避", {5.275, 6.275}},
+        {"力量", {10, 11}}, {"智慧", {10, 11}},       {"敏捷", {10, 11}},
     };
     ASSERT_EQ(changes->size(), expected.size());
     std::size_t i = 0;
@@ -333,11 +351,20 @@ TEST(CharacterData, DeepCopyCarriesEveryNumberFlagAndText) {
     for (std::size_t i = 0; i < props.size(); ++i) {
         const auto* p = props[i];
         switch (p->kind) {
-            case engine::VariantKind::BOOL: ASSERT_TRUE(d.set_raw(p->name, true)); break;
-            case engine::VariantKind::INT: ASSERT_TRUE(d.set_raw(p->name, static_cast<int>(100 + i))); break;
-            case engine::VariantKind::REAL: ASSERT_TRUE(d.set_raw(p->name, 100.5 + static_cast<double>(i))); break;
-            case engine::VariantKind::TEXT: ASSERT_TRUE(d.set_raw(p->name, std::string("名字"))); break;
-            default: break;  // quipments: covered above
+            case engine::VariantKind::BOOL:
+                ASSERT_TRUE(d.set_raw(p->name, true));
+                break;
+            case engine::VariantKind::INT:
+                ASSERT_TRUE(d.set_raw(p->name, static_cast<int>(100 + i)));
+                break;
+            case engine::VariantKind::REAL:
+                ASSERT_TRUE(d.set_raw(p->name, 100.5 + static_cast<double>(i)));
+                break;
+            case engine::VariantKind::TEXT:
+                ASSERT_TRUE(d.set_raw(p->name, std::string("名字")));
+                break;
+            default:
+                break;  // quipments: covered above
         }
     }
     const auto c = d.copy();

@@ -278,7 +278,8 @@ void Hud::update_ui() {
     switch (master.current_location()) {
         case Const::LOCATIONS::WORLD:
             set_label(*this, "%StageLabel", "第 " + std::to_string(master.current_level()) + " 关");
-            set_label(*this, "%RemainLabel", "余剩：" + std::to_string(master.next_level_need_kill_count()) + " 只怪物");
+            set_label(*this, "%RemainLabel",
+                      "余剩：" + std::to_string(master.next_level_need_kill_count()) + " 只怪物");
             break;
         case Const::LOCATIONS::TOWER:
             set_label(*this, "%StageLabel", "第 " + std::to_string(master.current_tower_level()) + " 层");
