@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "engine/script/script.h"
 #include "engine/text/fonts.h"
 #include "engine/ui/gui.h"
+#include "game/data/content_check.h"
 #include "game/gallery/gallery.h"
 #include "game/global/event_bus.h"
 #include "game/global/game_services.h"
@@ -54,6 +56,22 @@ struct Session {
 };
 
 constexpr const char* BOOT_SCENE = "Scene/UI/BootSplash";
+
+// Content faults found now stop the start: later they would crash at a level-up reward or hang a screen. Every
+// problem goes to the console and the log; true when there is none.
+bool content_is_sound(const game::Master& master, const std::filesystem::path& data_dir) {
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<std::string> problems = game::Schema::check_content(master.tables());
+    for (std::string& line : game::Schema::check_required_scenes(data_dir)) problems.push_back(std::move(line));
+    for (const std::string& line : problems) {
+        std::cerr << "ascend: 内容错误: " << line << "\n";
+        engine::log_error("内容错误: {}", line);
+    }
+    engine::log_info(
+        "内容检查用时 {} 微秒",
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
+    return problems.empty();
+}
 
 // --new-game: the name passes the creation screen's rules, with the data folder's word list, before anything is
 // written. The name as it is stored, or nothing with the reason on `err`.
@@ -193,6 +211,8 @@ int run(const std::vector<std::string>& args) {
                           error)) {
             std::cerr << "ascend: " << error << "\n";
             engine::log_error("{}", error);
+            exit_code = 1;
+        } else if (!content_is_sound(master, data_dir)) {
             exit_code = 1;
         } else {
             exit_code = play(options, script ? &*script : nullptr, session);
