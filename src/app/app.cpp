@@ -23,6 +23,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/script/script.h"
 #include "engine/text/fonts.h"
+#include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "game/data/content_check.h"
 #include "game/gallery/gallery.h"
@@ -106,15 +107,43 @@ int start_first_scene(const Options& options, engine::Services& services) {
     return 0;
 }
 
+constexpr const char* SAVE_FAILED_TITLE = "存档失败";
+constexpr const char* SAVE_FAILED_TEXT =
+    "退出时没能写入存档，本次的进度会丢失。\n可以检查存档目录后重试，或者仍然退出。";
+
+// The window closed: save and quit, or, when the slot could not be written, ask the player (the HUD shows the
+// popup) instead of quitting with the progress lost and only a log line to say so.
+void close_or_ask(game::Master& master, game::EventBus& bus, engine::SceneTree& tree) {
+    if (master.on_close_request()) {
+        tree.quit();
+        return;
+    }
+    engine::log_warn("退出时存档没有写成，询问玩家");
+    bus.show_popup.emit(
+        SAVE_FAILED_TITLE, SAVE_FAILED_TEXT, true, [&master, &bus, &tree] { close_or_ask(master, bus, tree); },
+        [&tree] { tree.quit(); });
+    // The popup is the HUD's newest child; its buttons say what they do here.
+    engine::Node* world = master.world.get();
+    engine::Node* hud = world ? world->find_child("Hud", false) : nullptr;
+    engine::Node* popup = hud && hud->get_child_count() ? hud->get_child(hud->get_child_count() - 1) : nullptr;
+    if (!popup) return;
+    if (auto* yes = dynamic_cast<engine::Button*>(popup->find_child("YesBtn"))) yes->set_text("重试");
+    if (auto* cancel = dynamic_cast<engine::Button*>(popup->find_child("CancelBtn"))) cancel->set_text("仍然退出");
+}
+
 int play(const Options& options, const engine::ParsedScript* script, Session& session) {
     auto& services = session.services;
     auto& master = services.get<game::Master>();
     auto& tree = services.get<engine::SceneTree>();
     auto& gui = services.get<engine::Gui>();
-    engine::LoopOptions loop{.frames = options.frames, .on_close_request = [&master, &tree] {
-                                 master.on_close_request();
-                                 tree.quit();
-                             }};
+    auto& bus = services.get<game::EventBus>();
+    engine::LoopOptions loop{.frames = options.frames,
+                             .on_close_request = [&master, &bus, &tree] { close_or_ask(master, bus, tree); },
+                             .on_stop_signal =
+                                 [&master, &tree] {
+                                     if (!master.on_close_request()) engine::log_warn("退出时存档没有写成");
+                                     tree.quit();
+                                 }};
     // A headless script still draws (screenshots, layout), into a hidden window.
     const bool draws = !options.headless || script;
     if (draws) {

@@ -217,6 +217,34 @@ void Hud::change_page(PAGE page) {
     if (auto* strip = get_node_as<engine::Control>("%HealingItemsBar")) strip->set_visible(true);
 }
 
+namespace {
+
+// The close request of the game: everything written and the slot saved, then the run ends. A slot that could not
+// be written is the player's to decide on: retry, or quit with the progress lost.
+void close_or_ask(engine::Node& hud) {
+    if (engine::service<Master>().on_close_request()) {
+        if (engine::SceneTree* tree = hud.get_tree()) tree->quit();
+        return;
+    }
+    engine::log_warn("HUD: 退出时存档没有写成，询问玩家");
+    const engine::WeakRef<engine::Node> self(hud);
+    engine::service<EventBus>().show_popup.emit(
+        "存档失败", "退出时没能写入存档，本次的进度会丢失。\n可以检查存档目录后重试，或者仍然退出。", true,
+        [self] {
+            if (engine::Node* h = self.get()) close_or_ask(*h);
+        },
+        [self] {
+            if (engine::SceneTree* tree = self ? self->get_tree() : nullptr) tree->quit();
+        });
+    // The popup is the HUD's newest child; its buttons say what they do here.
+    engine::Node* popup = hud.get_child_count() ? hud.get_child(hud.get_child_count() - 1) : nullptr;
+    if (!popup) return;
+    if (auto* yes = dynamic_cast<engine::Button*>(popup->find_child("YesBtn"))) yes->set_text("重试");
+    if (auto* cancel = dynamic_cast<engine::Button*>(popup->find_child("CancelBtn"))) cancel->set_text("仍然退出");
+}
+
+}  // namespace
+
 void Hud::unhandled_input(engine::InputEvent& event) {
     if (!event.is_key_press("Escape") || event.echo) return;
     event.handled = true;
@@ -224,9 +252,7 @@ void Hud::unhandled_input(engine::InputEvent& event) {
         change_page(PAGE::HOME);
         return;
     }
-    // The close request of the game: everything written and the slot saved, then the run ends.
-    if (!engine::service<Master>().on_close_request()) engine::log_warn("HUD: 退出时存档没有写成");
-    if (engine::SceneTree* tree = get_tree()) tree->quit();
+    close_or_ask(*this);
 }
 
 // --- what the HUD shows
@@ -239,7 +265,8 @@ void Hud::update_ui() {
     switch (master.current_location()) {
         case Const::LOCATIONS::WORLD:
             set_label(*this, "%StageLabel", "第 " + std::to_string(master.current_level()) + " 关");
-            set_label(*this, "%RemainLabel", "余剩：" + std::to_string(master.next_level_need_kill_count()) + " 只怪物");
+            set_label(*this, "%RemainLabel",
+                      "余剩：" + std::to_string(master.next_level_need_kill_count()) + " 只怪物");
             break;
         case Const::LOCATIONS::TOWER:
             set_label(*this, "%StageLabel", "第 " + std::to_string(master.current_tower_level()) + " 层");
