@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "engine/script/script.h"
 #include "engine/text/fonts.h"
 #include "engine/ui/gui.h"
+#include "game/data/content_check.h"
 #include "game/gallery/gallery.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
@@ -31,6 +33,7 @@
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/ui/front/name_validator.h"
 #include "game/ui/front/word_filter.h"
+#include "game/ui/hud/hud.h"
 
 namespace app {
 
@@ -53,6 +56,22 @@ struct Session {
     engine::Services services;
     std::unique_ptr<engine::Renderer> renderer;
 };
+
+// Content faults found now stop the start: later they would crash at a level-up reward or hang a screen. Every
+// problem goes to the console and the log; true when there is none.
+bool content_is_sound(const game::Master& master, const std::filesystem::path& data_dir) {
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<std::string> problems = game::Schema::check_content(master.tables());
+    for (std::string& line : game::Schema::check_required_scenes(data_dir)) problems.push_back(std::move(line));
+    for (const std::string& line : problems) {
+        std::cerr << "ascend: 内容错误: " << line << "\n";
+        engine::log_error("内容错误: {}", line);
+    }
+    engine::log_info(
+        "内容检查用时 {} 微秒",
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
+    return problems.empty();
+}
 
 // --new-game: the name passes the creation screen's rules, with the data folder's word list, before anything is
 // written. The name as it is stored, or nothing with the reason on `err`.
@@ -87,15 +106,30 @@ int start_first_scene(const Options& options, engine::Services& services) {
     return 0;
 }
 
+// The window closed: the HUD saves and quits, or asks the player when the slot could not be written. Without a
+// world there is nothing to keep.
+void close_or_ask(game::Master& master, engine::SceneTree& tree) {
+    engine::Node* world = master.world.get();
+    if (auto* hud = world ? dynamic_cast<game::Hud*>(world->find_child("Hud", false)) : nullptr) {
+        hud->close_or_ask();
+        return;
+    }
+    if (!master.on_close_request()) engine::log_warn("退出时存档没有写成");
+    tree.quit();
+}
+
 int play(const Options& options, const engine::ParsedScript* script, Session& session) {
     auto& services = session.services;
     auto& master = services.get<game::Master>();
     auto& tree = services.get<engine::SceneTree>();
     auto& gui = services.get<engine::Gui>();
-    engine::LoopOptions loop{.frames = options.frames, .on_close_request = [&master, &tree] {
-                                 master.on_close_request();
-                                 tree.quit();
-                             }};
+    engine::LoopOptions loop{.frames = options.frames,
+                             .on_close_request = [&master, &tree] { close_or_ask(master, tree); },
+                             .on_stop_signal =
+                                 [&master, &tree] {
+                                     if (!master.on_close_request()) engine::log_warn("退出时存档没有写成");
+                                     tree.quit();
+                                 }};
     // A headless script still draws (screenshots, layout), into a hidden window.
     const bool draws = !options.headless || script;
     if (draws) {
@@ -192,6 +226,8 @@ int run(const std::vector<std::string>& args) {
                           error)) {
             std::cerr << "ascend: " << error << "\n";
             engine::log_error("{}", error);
+            exit_code = 1;
+        } else if (!content_is_sound(master, data_dir)) {
             exit_code = 1;
         } else {
             exit_code = play(options, script ? &*script : nullptr, session);

@@ -1,6 +1,8 @@
 // Runs the real executable the way a player or a script does and checks what it answers.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/run_game.h"
@@ -84,6 +86,58 @@ TEST(App, ABrokenTableStopsAtStartUpNamingTheFile) {
         EXPECT_EQ(run.status, 1) << c.file;
         EXPECT_NE(run.output.find(c.fault), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("AddressSanitizer"), std::string::npos) << run.output;
+    }
+}
+
+// Content the table reader accepts but the game cannot run on: the start stops before any screen, names the
+// file and writes no slot.
+TEST(App, BadContentStopsTheStartNamingTheFileAndWritesNoSlot) {
+    namespace fs = std::filesystem;
+    using Json = nlohmann::ordered_json;
+    const auto edit_table = [](const fs::path& file, const std::function<void(Json&)>& change) {
+        Json rows = Json::parse(test_support::read_bytes(file));
+        change(rows);
+        test_support::write_bytes(file, rows.dump());
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;  // given the data folder
+        const char* named;                           // in the message
+    };
+    const Case cases[] = {
+        {"dangling id",
+         [&](const fs::path& d) {
+             edit_table(d / "DataBase/output/affixs_tbaffix.json", [](Json& r) { r[0]["target_buff_id"] = 99999; });
+         },
+         "affixs_tbaffix"},
+        {"duplicate id",
+         [&](const fs::path& d) {
+             edit_table(d / "DataBase/output/maps_tbmaps.json", [](Json& r) { r.push_back(r[0]); });
+         },
+         "maps_tbmaps"},
+        {"missing main menu", [](const fs::path& d) { fs::remove(d / "Scene/UI/MainMenu.json"); },
+         "Scene/UI/MainMenu.json"},
+        {"broken HUD", [](const fs::path& d) { test_support::write_bytes(d / "Scene/UI/Hud.json", "{\"name\": "); },
+         "Scene/UI/Hud.json"},
+        {"HUD not an object", [](const fs::path& d) { test_support::write_bytes(d / "Scene/UI/Hud.json", "[]"); },
+         "Scene/UI/Hud.json"},
+    };
+    for (const auto& c : cases) {
+        test_support::TempDir saves;
+        test_support::TempDir data;
+        const fs::path res = ASCEND_RES_DIR;
+        for (const char* folder : {"DataBase", "Scene", "Assets/Resources"}) {
+            fs::create_directories((data / folder).parent_path());
+            fs::copy(res / folder, data / folder, fs::copy_options::recursive);
+        }
+        c.spoil(data.path());
+        // A new game would write its slot at once; the start must stop before that.
+        const GameRun run = run_game("--headless --frames 1 --new-game 测试 --slot 1 --data-dir " +
+                                     data.path().string() + " --save-dir " + saves.path().string());
+        EXPECT_EQ(run.status, 1) << c.what << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.named), std::string::npos) << c.what << "\n" << run.output;
+        EXPECT_EQ(run.output.find("AddressSanitizer"), std::string::npos) << run.output;
+        EXPECT_EQ(saves.files(), std::set<std::string>{"ascend.log"}) << c.what;
     }
 }
 

@@ -70,6 +70,14 @@ void request_close(SceneTree& tree, const LoopOptions& options) {
     }
 }
 
+void request_stop(SceneTree& tree, const LoopOptions& options) {
+    if (options.on_stop_signal) {
+        options.on_stop_signal();
+    } else {
+        request_close(tree, options);
+    }
+}
+
 // A stall longer than this (a breakpoint, a dragged window) is not caught up.
 constexpr double MAX_FRAME_DELTA = 0.25;
 
@@ -80,9 +88,15 @@ int run_windowed(SceneTree& tree, Window& window, const LoopOptions& options) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool close_sent = false;
+    bool stop_sent = false;
     while (!tree.quit_requested()) {
-        const bool close = window.pump_events(&tree) || StopSignals::take_request();
-        if (close && !close_sent) {
+        const bool close = window.pump_events(&tree);
+        // A signal is taken up even while a close request waits for the player's answer.
+        if (!stop_sent && StopSignals::take_request()) {
+            stop_sent = close_sent = true;
+            request_stop(tree, options);
+            if (tree.quit_requested()) break;
+        } else if (close && !close_sent) {
             close_sent = true;
             request_close(tree, options);
             if (tree.quit_requested()) break;
@@ -108,7 +122,7 @@ int run_headless(SceneTree& tree, const LoopOptions& options) {
         if (options.frames && tree.frame_count() >= *options.frames) break;
         if (!close_sent && StopSignals::take_request()) {
             close_sent = true;
-            request_close(tree, options);
+            request_stop(tree, options);
             if (tree.quit_requested()) break;
         }
         tree.step_physics(1);

@@ -20,6 +20,9 @@ struct LoopOptions {
     // The player closed the window or the process was told to stop. The default quits the tree at once;
     // the game hooks its close-request save here.
     std::function<void()> on_close_request;
+    // SIGINT/SIGTERM: nobody is there to answer a question, so the game saves once and quits. Unset: the close
+    // request above.
+    std::function<void()> on_stop_signal = nullptr;
     // A stop signal that the loop has not taken up after this many seconds (a step that never ends) ends the
     // process at once, as a second signal does; exit status 128 + the signal.
     int close_grace_seconds = 5;

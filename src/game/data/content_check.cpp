@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 
+#include "engine/core/read_file.h"
 #include "game/data/enums.h"
 #include "game/global/const.h"
 
@@ -338,5 +340,21 @@ private:
 }  // namespace
 
 std::vector<std::string> check_content(const CfgTables& tables) { return Checker(tables).run(); }
+
+std::vector<std::string> check_required_scenes(const std::filesystem::path& data_root) {
+    std::vector<std::string> problems;
+    for (const std::string_view scene : REQUIRED_SCENES) {
+        const std::filesystem::path file = data_root / (std::string(scene) + ".json");
+        std::string text;
+        if (!engine::read_file(file, text)) {
+            problems.push_back("缺少场景文件 " + file.string());
+            continue;
+        }
+        const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+        if (json.is_discarded() || !json.is_object())
+            problems.push_back("场景文件不是有效的 JSON 对象: " + file.string());
+    }
+    return problems;
+}
 
 }  // namespace game::Schema

@@ -3,7 +3,9 @@
 // ordered, the fixed ids and scene names the code asks for are there. A pure function over loaded tables.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/cfg_tables.h"
@@ -20,5 +22,28 @@ inline constexpr std::string_view WHEATHER_SCENES[] = {"HotWheather", "OceanWhea
 
 // Every problem found, one line each (table file, row id, field, fault); empty when the content is sound.
 std::vector<std::string> check_content(const CfgTables& tables);
+
+// The scene files the front end and the world cannot do without, and the prefabs they instance: without one of
+// them the game would hang on the boot screen or play without a HUD, so the start refuses to go on.
+inline constexpr std::string_view REQUIRED_SCENES[] = {
+    "Scene/UI/BootSplash",
+    "Scene/UI/MainMenu",
+    "Scene/UI/TitleBar",
+    "Scene/UI/SavePanelItem",
+    "Scene/UI/CreatCharacter",
+    "Scene/UI/PlayerChangeCloth",
+    "Scene/UI/StartCut",
+    "Scene/World",
+    "Scene/Perfabs/Maps/GameMap/GrassLand",
+    "Scene/Perfabs/PlayabelCharacter/Player",
+    "Scene/UI/Hud",
+    "Scene/UI/BossHpBar",
+    "Scene/UI/CoinsPanel",
+    "Scene/UI/HealingItemsBar",
+    "Scene/UI/Popup",
+};
+
+// One line per required scene file under `data_root` that is missing or not a JSON object, naming the file.
+std::vector<std::string> check_required_scenes(const std::filesystem::path& data_root);
 
 }  // namespace game::Schema

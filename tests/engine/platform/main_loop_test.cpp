@@ -156,3 +156,53 @@ TEST(MainLoop, WindowedTurnsPumpInputAdvanceAndDraw) {
     ASSERT_EQ(probe->presses.size(), 1u);
     EXPECT_EQ(probe->presses[0], (engine::Vec2{540, 960}));  // the middle of the canvas
 }
+
+// Raises a stop signal in the process on its `at`-th frame, as a terminal or a service manager would.
+class SignalAt : public engine::Node {
+public:
+    explicit SignalAt(int at) : at_(at) {}
+    void process(double) override {
+        if (++frames_ == at_) std::raise(SIGTERM);
+    }
+
+private:
+    int at_;
+    int frames_ = 0;
+};
+
+// A close request may wait for the player (a question shown, no quit yet); a stop signal may not: it takes its
+// own hook, once, even after a window close, and the run ends.
+TEST(MainLoop, AStopSignalTakesItsOwnHookEvenWhileACloseRequestWaits) {
+    for (const bool windowed : {false, true}) {
+        SCOPED_TRACE(windowed ? "windowed" : "headless");
+        std::unique_ptr<engine::Window> window;
+        if (windowed) {
+            window = engine::Window::open({.title = "test", .width = 540, .height = 960, .hidden = true});
+            ASSERT_NE(window, nullptr);
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            ASSERT_EQ(SDL_PushEvent(&quit), 1);
+        }
+        engine::SceneTree tree;
+        tree.get_root()->add_child(std::make_unique<SignalAt>(3));
+        int closes = 0;
+        int stops = 0;
+        engine::LoopOptions options{.frames = 100,
+                                    .on_close_request = [&] { ++closes; },
+                                    .on_stop_signal =
+                                        [&] {
+                                            ++stops;
+                                            tree.quit();
+                                        },
+                                    .close_grace_seconds = 3600};
+        if (windowed) {
+            engine::run_windowed(tree, *window, options);
+        } else {
+            engine::run_headless(tree, options);
+        }
+        EXPECT_EQ(closes, windowed ? 1 : 0);
+        EXPECT_EQ(stops, 1);
+        EXPECT_TRUE(tree.quit_requested());
+        EXPECT_LT(tree.frame_count(), 100);
+    }
+}

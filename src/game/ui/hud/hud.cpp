@@ -256,6 +256,28 @@ void Hud::change_page(PAGE page) {
     if (auto* strip = get_node_as<engine::Control>("%HealingItemsBar")) strip->set_visible(true);
 }
 
+void Hud::close_or_ask() {
+    if (engine::service<Master>().on_close_request()) {
+        if (engine::SceneTree* tree = get_tree()) tree->quit();
+        return;
+    }
+    engine::log_warn("HUD: 退出时存档没有写成，询问玩家");
+    const engine::WeakRef<Hud> self(this);
+    engine::service<EventBus>().show_popup.emit(
+        "存档失败", "退出时没能写入存档，本次的进度会丢失。\n可以检查存档目录后重试，或者仍然退出。", true,
+        [self] {
+            if (Hud* hud = self.get()) hud->close_or_ask();
+        },
+        [self] {
+            if (engine::SceneTree* tree = self ? self->get_tree() : nullptr) tree->quit();
+        });
+    // The popup is the HUD's newest child; its buttons say what they do here.
+    engine::Node* popup = get_child_count() ? get_child(get_child_count() - 1) : nullptr;
+    if (!popup) return;
+    if (auto* yes = dynamic_cast<engine::Button*>(popup->find_child("YesBtn"))) yes->set_text("重试");
+    if (auto* cancel = dynamic_cast<engine::Button*>(popup->find_child("CancelBtn"))) cancel->set_text("仍然退出");
+}
+
 void Hud::unhandled_input(engine::InputEvent& event) {
     if (!event.is_key_press("Escape") || event.echo) return;
     event.handled = true;
@@ -263,9 +285,7 @@ void Hud::unhandled_input(engine::InputEvent& event) {
         change_page(PAGE::HOME);
         return;
     }
-    // The close request of the game: everything written and the slot saved, then the run ends.
-    if (!engine::service<Master>().on_close_request()) engine::log_warn("HUD: 退出时存档没有写成");
-    if (engine::SceneTree* tree = get_tree()) tree->quit();
+    close_or_ask();
 }
 
 // --- what the HUD shows

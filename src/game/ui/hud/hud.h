@@ -74,6 +74,10 @@ public:
 
     void ready() override;
     void unhandled_input(engine::InputEvent& event) override;
+    // The game's close request (Escape on the home page, the window's close button): everything written and the
+    // slot saved, then the run ends; a slot that could not be written is the player's to decide on: retry, or
+    // quit with the progress lost.
+    void close_or_ask();
 
 private:
     // One tab per page, from the page table of the service registry.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/scene/scene_tree.h"
@@ -18,6 +20,8 @@
 #include "game/ui/widgets/popup.h"
 #include "game/ui/widgets/tips.h"
 #include "hud_fixture.h"
+#include "support/game_fixture.h"
+#include "support/temp_dir.h"
 
 namespace hud_test {
 namespace {
@@ -190,6 +194,66 @@ TEST_F(HudTest, EscapeGoesHomeFromAPageAndOnHomeSavesTheSlotAndQuits) {
     EXPECT_TRUE(fixture.tree->quit_requested());
     EXPECT_EQ(fixture.tree->exit_code(), 0);
     EXPECT_EQ(fixture.saver->get_data_but_load("coins", fixture.saver->save_path()).to_int(), 4321);
+}
+
+// A damaged file in the slot's place is never overwritten, so the close path cannot save: the player is asked.
+TEST(HudClose, EscapeWithASlotThatCannotBeWrittenAsksToRetryOrQuitAnyway) {
+    struct Case {
+        const char* what;
+        bool fix_then_retry;  // else: quit anyway
+        std::int64_t saved_coins;
+    };
+    for (const Case c : {Case{"retry after the fix", true, 4321}, Case{"quit anyway", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        test_support::GameFixture game;
+        auto hero = std::make_shared<game::CharacterData>();
+        hero->set_max_hp(1000);
+        hero->set_hp(1000);
+        hero->set_level(3);
+        game.master->player_output_data = hero;
+        game::Hud* the_hud = game.instance<game::Hud>(game::Hud::SCENE);
+        ASSERT_NE(the_hud, nullptr);
+        engine::Node world;
+        game.master->world = &world;
+        const std::string slot = game.saver->save_path();
+        const std::filesystem::path file = game.saver->slot_file(slot);
+        game.master->current_save_slot.set(slot);
+        test_support::write_bytes(file, "这不是存档\n");
+        game.master->coins.set(4321);
+        game.press_key("Escape");
+        game.frames(1);
+        EXPECT_FALSE(game.tree->quit_requested());
+        std::vector<game::Popup*> popups = children_of<game::Popup>(*the_hud);
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0]->get_title(), "存档失败");
+        auto* yes = dynamic_cast<engine::Button*>(popups[0]->find_child("YesBtn"));
+        auto* cancel = dynamic_cast<engine::Button*>(popups[0]->find_child("CancelBtn"));
+        ASSERT_TRUE(yes && cancel);
+        EXPECT_EQ(yes->get_text(), "重试");
+        EXPECT_EQ(cancel->get_text(), "仍然退出");
+
+        if (c.fix_then_retry) {
+            // Still damaged: the retry fails and asks again.
+            ASSERT_TRUE(game.click(*yes));
+            game.frames(1);
+            EXPECT_FALSE(game.tree->quit_requested());
+            popups = children_of<game::Popup>(*the_hud);
+            ASSERT_EQ(popups.size(), 1u);
+            std::filesystem::remove(file);
+            yes = dynamic_cast<engine::Button*>(popups[0]->find_child("YesBtn"));
+            ASSERT_TRUE(yes);
+            ASSERT_TRUE(game.click(*yes));
+        } else {
+            ASSERT_TRUE(game.click(*cancel));
+        }
+        EXPECT_TRUE(game.tree->quit_requested());
+        EXPECT_EQ(game.tree->exit_code(), 0);
+        if (c.saved_coins) {
+            EXPECT_EQ(game.saver->get_data_but_load("coins", slot).to_int(), c.saved_coins);
+        } else {
+            EXPECT_EQ(test_support::read_bytes(file), "这不是存档\n");  // left alone
+        }
+    }
 }
 
 TEST_F(HudTest, AnOpenPopupHearsEscapeBeforeTheHud) {
