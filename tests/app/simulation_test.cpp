@@ -124,9 +124,11 @@ TEST(Simulation, ARunOfNoSecondsWritesTheSlotAndReportsItsValues) {
     EXPECT_GE(summary["hero_level"].get<int>(), 30) << summary;
     EXPECT_TRUE(summary["saved"].get<bool>());
     engine::SlotRead saved = engine::read_slot(saves / "slot2.db");
-    for (const auto& [key, text] : saved.entries)
-        if (key == "player_output_data")
+    for (const auto& [key, text] : saved.entries) {
+        if (key == "player_output_data") {
             EXPECT_EQ(nlohmann::json::parse(text)["level"].get<int>(), summary["hero_level"].get<int>());
+        }
+    }
 }
 
 TEST(Simulation, SlotsThatCannotBeUsedThatWayAreRefusedUntouched) {
