@@ -27,7 +27,8 @@ std::string sim_args(const test_support::TempDir& saves, const std::string& mode
 }
 
 // Changes the stored values of a slot file in place, as a damaged or hand-edited save would hold them.
-void edit_slot(const std::filesystem::path& file, const std::function<void(const std::string&, nlohmann::json&)>& edit) {
+void edit_slot(const std::filesystem::path& file,
+               const std::function<void(const std::string&, nlohmann::json&)>& edit) {
     engine::SlotRead read = engine::read_slot(file);
     ASSERT_EQ(read.status, engine::SlotStatus::OK) << read.error;
     for (auto& [key, text] : read.entries) {
@@ -57,8 +58,8 @@ TEST(Simulation, ALongRunGrowsTheHeroAndTheSlotLoadsBack) {
     EXPECT_GT(run["items_picked_up"].get<int>(), 0) << run;
     EXPECT_NEAR(run["game_seconds"].get<double>(), LONG_RUN_SECONDS, 0.1);
     EXPECT_TRUE(run["saved"].get<bool>());
-    for (const char* key : {"coins", "moneys", "potions", "items_by_quality", "companions_on_field", "hero_deaths",
-                            "wall_seconds"})
+    for (const char* key :
+         {"coins", "moneys", "potions", "items_by_quality", "companions_on_field", "hero_deaths", "wall_seconds"})
         EXPECT_TRUE(run.contains(key)) << key;
 
     // Continuing loads the saved hero: nothing of the run is lost.
@@ -136,6 +137,12 @@ TEST(Simulation, SlotsThatCannotBeUsedThatWayAreRefusedUntouched) {
     const auto empty = run_game(sim_args(saves, "--continue", 1));
     EXPECT_EQ(empty.status, 2);
     EXPECT_NE(empty.output.find("没有存档"), std::string::npos) << empty.output;
+
+    // A file without rows holds nothing to continue, as the slot panel offers it for a new hero.
+    ASSERT_TRUE(engine::write_slot(saves / "slot2.db", {}));
+    const auto no_rows = run_game(sim_args(saves, "--continue", 1));
+    EXPECT_EQ(no_rows.status, 2);
+    EXPECT_NE(no_rows.output.find("没有存档"), std::string::npos) << no_rows.output;
 
     ASSERT_EQ(run_game(sim_args(saves, "--new-game 甲", 1)).status, 0);
     const auto taken = run_game(sim_args(saves, "--new-game 乙", 1));
