@@ -60,20 +60,34 @@ nlohmann::ordered_json map_of_numbers(const std::shared_ptr<const engine::Map>& 
     return out;
 }
 
+}  // namespace
+
+std::string slot_refusal(const Options& options, const game::TesselSaver& saver) {
+    const std::string number = std::to_string(*options.slot);
+    // The slot panel asks the same question, so the menu and the command line never disagree about a slot.
+    switch (saver.slot_use(slot_text(saver, *options.slot))) {
+        case game::SlotUse::DAMAGED:
+            return "存档位 " + number + " 已损坏，未作任何改动";
+        case game::SlotUse::USED:
+            if (options.new_game) return "存档位 " + number + " 已有存档；继续请用 --continue，或换一个空存档位";
+            return {};
+        case game::SlotUse::EMPTY:
+            if (!options.new_game) return "存档位 " + number + " 没有存档；新建请用 --new-game";
+            return {};
+    }
+    return {};
+}
+
+namespace {
+
 // Chooses the slot and how the world starts in it; an empty text when it may go on, else why not.
 std::string prepare_slot(const Options& options, game::Master& master, game::TesselSaver& saver) {
-    const std::string& slot = slot_text(saver, *options.slot);
-    const engine::SlotStatus status = saver.slot_status(slot);
-    const std::string number = std::to_string(*options.slot);
-    if (status == engine::SlotStatus::DAMAGED) return "存档位 " + number + " 已损坏，未作任何改动";
-    master.current_save_slot.set(slot);
+    if (std::string why = slot_refusal(options, saver); !why.empty()) return why;
+    master.current_save_slot.set(slot_text(saver, *options.slot));
     if (options.new_game) {
-        if (status == engine::SlotStatus::OK)
-            return "存档位 " + number + " 已有存档；继续请用 --continue，或换一个空存档位";
         master.should_load.set(false);
         master.player_name.set(*options.new_game);
     } else {
-        if (status == engine::SlotStatus::MISSING) return "存档位 " + number + " 没有存档；新建请用 --new-game";
         master.should_load.set(true);
     }
     return {};

@@ -4,17 +4,25 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "app/command_line.h"
 
 namespace engine {
 class Services;
 }
+namespace game {
+class TesselSaver;
+}
 
 namespace app {
 
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_UNUSABLE_SLOT = 2;
+
+// Why the slot of --new-game / --continue cannot be played that way (a new hero needs an empty slot, continuing a
+// used one, a damaged slot is left alone); empty when it can. `options.slot` is set.
+std::string slot_refusal(const Options& options, const game::TesselSaver& saver);
 
 // --new-game / --continue: chooses the slot, sets how the world starts in it (fresh, as character creation
 // does, or loading) and changes to the world scene. 0, or the exit status with the reason written to `err`.

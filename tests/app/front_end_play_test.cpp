@@ -1,5 +1,6 @@
 // The front end played through the real binary, from the boot screen: a new hero made in slot 2 through character
-// creation and the intro, entered again after a restart; deleting a slot; a damaged slot shown and left alone.
+// creation and the intro, entered again after a restart; deleting a slot once confirmed; a damaged slot shown and
+// left alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,6 +74,11 @@ TEST(FrontEndPlay, DeletingASlotEmptiesItsEntryAndRemovesTheFile) {
     const auto run = play(saves, std::string(TO_THE_SLOTS) +
                                      "expect_text SavePanelItem1/NameLabel 删除者\n"
                                      "click SavePanelItem1/DelBtn\n"
+                                     "step 2\n"
+                                     "expect_text SavePanelItem1/NameLabel 删除者\n"
+                                     "expect_text Popup/TitleLabel 删除存档\n"
+                                     "click Popup/YesBtn\n"
+                                     "step 2\n"
                                      "expect_text SavePanelItem1/NameLabel 暂无存档\n"
                                      "expect_text SavePanelItem1/EnterBtn 新建\n"
                                      "expect_hidden SavePanelItem1/DelBtn\n"

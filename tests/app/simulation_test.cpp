@@ -138,6 +138,12 @@ TEST(Simulation, SlotsThatCannotBeUsedThatWayAreRefusedUntouched) {
     EXPECT_EQ(empty.status, 2);
     EXPECT_NE(empty.output.find("没有存档"), std::string::npos) << empty.output;
 
+    // A file without rows holds nothing to continue, as the slot panel offers it for a new hero.
+    ASSERT_TRUE(engine::write_slot(saves / "slot2.db", {}));
+    const auto no_rows = run_game(sim_args(saves, "--continue", 1));
+    EXPECT_EQ(no_rows.status, 2);
+    EXPECT_NE(no_rows.output.find("没有存档"), std::string::npos) << no_rows.output;
+
     ASSERT_EQ(run_game(sim_args(saves, "--new-game 甲", 1)).status, 0);
     const auto taken = run_game(sim_args(saves, "--new-game 乙", 1));
     EXPECT_EQ(taken.status, 2);

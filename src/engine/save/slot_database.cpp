@@ -397,8 +397,9 @@ SlotRead read_slot(const fs::path& file) {
 }
 
 SlotWrite write_slot(const fs::path& file, const SlotEntries& entries, const SlotWriteOptions& options) {
-    if (options.known_sound && fs::is_regular_file(file))
-        return write_existing(file, entries, options.refresh_backup || !fs::exists(slot_sibling(file, ".bak")));
+    // Skipping the check is safe only when nothing is copied: the backup must never receive a file that does not read.
+    const bool backup_due = options.refresh_backup || !fs::exists(slot_sibling(file, ".bak"));
+    if (options.known_sound && !backup_due && fs::is_regular_file(file)) return write_existing(file, entries, false);
     const SlotRead current = read_slot(file);
     if (current.status == SlotStatus::DAMAGED) return failed("存档已损坏，不会覆盖 (" + current.error + ")");
     std::error_code ec;
@@ -423,6 +424,45 @@ bool remove_slot(const fs::path& file) {
     bool ok = remove_with_journals(file);
     for (const char* suffix : {".bak", ".bak.tmp", ".new"}) ok = remove_with_journals(slot_sibling(file, suffix)) && ok;
     return ok;
+}
+
+SlotRestore restore_backup(const fs::path& file) {
+    SlotRestore result;
+    const fs::path bak = slot_sibling(file, ".bak");
+    if (const SlotRead backup = read_slot(bak); backup.status != SlotStatus::OK) {
+        result.error = backup.status == SlotStatus::MISSING ? "没有备份" : "备份已损坏 (" + backup.error + ")";
+        return result;
+    }
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(file, ec))) {
+        fs::path aside;
+        for (int n = 1; aside.empty(); ++n) {
+            const fs::path candidate = slot_sibling(file, (".damaged-" + std::to_string(n)).c_str());
+            if (!fs::exists(fs::symlink_status(candidate, ec)) &&
+                !fs::exists(fs::symlink_status(slot_sibling(candidate, "-wal"), ec)))
+                aside = candidate;
+        }
+        // The file and its journal move together: a journal left behind would be replayed into the backup.
+        if (!rename_into_place(file, aside, &result.error)) return result;
+        for (const char* suffix : {"-wal", "-journal"}) {
+            const fs::path journal = slot_sibling(file, suffix);
+            if (fs::exists(fs::symlink_status(journal, ec)) &&
+                !rename_into_place(journal, slot_sibling(aside, suffix), &result.error))
+                return result;
+        }
+        remove_file(slot_sibling(file, "-shm"));
+        result.kept_as = aside;
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const fs::path journal = slot_sibling(bak, suffix);
+        if (fs::exists(fs::symlink_status(journal, ec)) &&
+            !rename_into_place(journal, slot_sibling(file, suffix), &result.error))
+            return result;
+    }
+    remove_file(slot_sibling(bak, "-shm"));
+    if (!rename_into_place(bak, file, &result.error)) return result;
+    result.ok = true;
+    return result;
 }
 
 }  // namespace engine

@@ -40,7 +40,8 @@ struct SlotWriteOptions {
     // checked again before it is written over.
     bool known_sound = false;
     // Copy the current save to "<file>.bak" first. A writer saving every few seconds refreshes the backup
-    // less often: it stays a complete earlier save either way.
+    // less often: it stays a complete earlier save either way. The file is always checked in full before it is
+    // copied, known_sound or not: a file that does not read is never made the backup.
     bool refresh_backup = true;
 };
 
@@ -61,7 +62,19 @@ struct FileStamp {
 FileStamp stamp_of(const std::filesystem::path& file);
 
 // Deletes the slot file with its journal, backup and leftover temporary files; true when none remain.
+// Files set aside by restore_backup() stay.
 bool remove_slot(const std::filesystem::path& file);
+
+struct SlotRestore {
+    bool ok = false;
+    std::string error;
+    std::filesystem::path kept_as;  // where the replaced file now is; empty when there was none
+    explicit operator bool() const { return ok; }
+};
+
+// Makes "<file>.bak" the slot again. The file it replaces is kept, with its journal, as "<file>.damaged-<n>"
+// (the first free n), never deleted. Refused when the backup does not read as sound.
+SlotRestore restore_backup(const std::filesystem::path& file);
 
 // The file beside `file` with `suffix` appended to its name ("-wal", ".bak").
 std::filesystem::path slot_sibling(const std::filesystem::path& file, const char* suffix);

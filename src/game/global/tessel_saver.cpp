@@ -53,7 +53,8 @@ bool TesselSaver::save(const std::string& slot) {
     const std::string& name = slot_name(slot);
     // The file checks its own soundness when written, but only decoding tells whether values written
     // by another build still load; such a slot must not be overwritten either.
-    if (!verified_.contains(name)) {
+    const std::filesystem::path file = slot_file(slot);
+    if (const auto known = verified_.find(name); known == verified_.end() || known->second != engine::stamp_of(file)) {
         engine::Map existing;
         if (read_values(slot, &existing) == LoadResult::DAMAGED) {
             engine::log_warn("存档失败 {}: 存档已损坏，不会覆盖", name);
@@ -71,7 +72,6 @@ bool TesselSaver::save(const std::string& slot) {
         }
         entries.emplace_back(engine::map_key_text(key), std::move(text));
     }
-    const std::filesystem::path file = slot_file(slot);
     const auto now = std::chrono::steady_clock::now();
     engine::SlotWriteOptions options;
     const auto last = written_.find(name);
@@ -87,7 +87,7 @@ bool TesselSaver::save(const std::string& slot) {
     }
     const auto backup_at = options.refresh_backup ? now : last->second.backup_at;
     written_[name] = Written{engine::stamp_of(file), backup_at};
-    verified_.insert(name);
+    verified_[name] = written_[name].stamp;
     ++pending_save_ok_;
     engine::log_info("存档成功 {}", name);
     return true;
@@ -106,8 +106,12 @@ std::set<std::string> TesselSaver::declared_keys() const {
 void TesselSaver::withdraw_key(const std::string& key) { declared_.erase(key); }
 
 LoadResult TesselSaver::read_values(const std::string& slot, engine::Map* out) const {
-    const std::string& name = slot_name(slot);
-    const engine::SlotRead read = engine::read_slot(slot_file(slot));
+    return read_file_values(slot_file(slot), slot_name(slot), out);
+}
+
+LoadResult TesselSaver::read_file_values(const std::filesystem::path& file, const std::string& name,
+                                         engine::Map* out) const {
+    const engine::SlotRead read = engine::read_slot(file);
     if (read.status == engine::SlotStatus::MISSING) return LoadResult::EMPTY;
     if (read.status == engine::SlotStatus::DAMAGED) {
         engine::log_warn("存档已损坏 {}: {}", name, read.error);
@@ -133,13 +137,15 @@ LoadResult TesselSaver::read_values(const std::string& slot, engine::Map* out) c
 
 LoadResult TesselSaver::load_save(const std::string& slot) {
     engine::Map loaded;
+    // Taken before the read: a change made while reading then makes the next save check again.
+    const engine::FileStamp stamp = engine::stamp_of(slot_file(slot));
     const LoadResult result = read_values(slot, &loaded);
     // A damaged slot changes nothing: the progress in memory is all the player may have left.
     if (result == LoadResult::DAMAGED) {
         verified_.erase(slot_name(slot));
         return result;
     }
-    verified_.insert(slot_name(slot));
+    verified_[slot_name(slot)] = stamp;
     active_ = std::move(loaded);
     if (result == LoadResult::OK)
         engine::log_info("读档成功 {}", slot_name(slot));
@@ -173,6 +179,43 @@ engine::SlotStatus TesselSaver::slot_status(const std::string& slot) const {
     }
     // A slot file with no rows still is a sound save.
     return std::filesystem::exists(slot_file(slot)) ? engine::SlotStatus::OK : engine::SlotStatus::MISSING;
+}
+
+SlotUse TesselSaver::slot_use(const std::string& slot) const {
+    engine::Map values;
+    switch (read_values(slot, &values)) {
+        case LoadResult::OK:
+            return SlotUse::USED;
+        case LoadResult::DAMAGED:
+            return SlotUse::DAMAGED;
+        case LoadResult::EMPTY:
+            break;
+    }
+    return SlotUse::EMPTY;
+}
+
+bool TesselSaver::has_good_backup(const std::string& slot) const {
+    engine::Map values;
+    const std::filesystem::path bak = engine::slot_sibling(slot_file(slot), ".bak");
+    return read_file_values(bak, slot_name(slot) + " 的备份", &values) == LoadResult::OK;
+}
+
+bool TesselSaver::restore_backup(const std::string& slot) {
+    const std::string& name = slot_name(slot);
+    // A sound slot is never swapped for an older save, and a backup that would not load is no rescue.
+    if (slot_use(slot) != SlotUse::DAMAGED || !has_good_backup(slot)) {
+        engine::log_warn("存档 {} 不能恢复备份：存档未损坏或备份不可用", name);
+        return false;
+    }
+    verified_.erase(name);
+    written_.erase(name);
+    const engine::SlotRestore restored = engine::restore_backup(slot_file(slot));
+    if (!restored) {
+        engine::log_warn("存档 {} 恢复备份失败: {}", name, restored.error);
+        return false;
+    }
+    engine::log_info("存档 {} 已恢复备份，损坏的文件保留为 {}", name, restored.kept_as.filename().string());
+    return true;
 }
 
 bool TesselSaver::del_save(const std::string& slot) {

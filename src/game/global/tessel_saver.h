@@ -20,6 +20,11 @@ namespace game {
 
 enum class LoadResult { OK, EMPTY, DAMAGED };
 
+// What a slot holds, as the slot screen and the command line both judge it: EMPTY (no file, or a file without
+// rows) takes a new hero; USED holds progress of some kind, even without a hero record, and is continued, never
+// overwritten; DAMAGED cannot be read or decoded and is neither.
+enum class SlotUse { EMPTY, USED, DAMAGED };
+
 class TesselSaver : public engine::Object {
 public:
     // `types` must outlive the saver; it builds the records found in saves.
@@ -56,6 +61,13 @@ public:
     engine::Variant get_data_but_load(const std::string& key, const std::string& slot) const;
     // For the save-slot screen; DAMAGED also when a value cannot be decoded.
     engine::SlotStatus slot_status(const std::string& slot) const;
+    // The one test of whether a slot is free for a new hero or holds one to continue.
+    SlotUse slot_use(const std::string& slot) const;
+    // The slot's backup ("<file>.bak") reads, decodes and holds progress: restoring it would give a usable slot.
+    bool has_good_backup(const std::string& slot) const;
+    // For a damaged slot with a good backup: the backup becomes the slot, the damaged file is kept aside as
+    // "<file>.damaged-<n>". False (logged) otherwise; the active set is untouched.
+    bool restore_backup(const std::string& slot);
     // Removes the slot's file and its siblings; the active set is untouched.
     bool del_save(const std::string& slot);
 
@@ -73,13 +85,15 @@ public:
 private:
     // Reads and decodes a whole slot into `out`, logging why when it is damaged.
     LoadResult read_values(const std::string& slot, engine::Map* out) const;
+    LoadResult read_file_values(const std::filesystem::path& file, const std::string& name, engine::Map* out) const;
 
     std::filesystem::path root_;
     const engine::RecordTypes& types_;
     engine::Map active_;  // text keys, in the order first set
     std::map<std::string, ValueCheck> declared_;
-    // Slots whose saved values this saver loaded or wrote: they need no decoding check before a save.
-    std::set<std::string> verified_;
+    // Slots whose saved values this saver loaded or wrote, with the file's stamp then: while the file is unchanged
+    // it needs no decoding check before a save (whose backup copy must only ever receive a slot that loads).
+    std::map<std::string, engine::FileStamp> verified_;
     // The periodic save writes the same file every few seconds: while nobody else touched it since this saver
     // wrote it, it is not checked again, and its backup is refreshed at most once a BACKUP_INTERVAL.
     static constexpr std::chrono::seconds BACKUP_INTERVAL{60};

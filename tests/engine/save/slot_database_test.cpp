@@ -167,6 +167,78 @@ TEST(SlotDatabase, RemoveDeletesTheSlotAndEverythingBesideIt) {
     EXPECT_TRUE(remove_slot(file));  // nothing left to remove is not a failure
 }
 
+TEST(SlotDatabase, AFileThatDoesNotReadIsNeverCopiedIntoTheBackup) {
+    for (const auto& c : test_support::damaged_saves()) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir / "slot.db";
+        ASSERT_TRUE(write_slot(file, FIRST));
+        ASSERT_TRUE(write_slot(file, SECOND));
+        const std::string backup = test_support::read_bytes(slot_sibling(file, ".bak"));
+        // Damaged behind the back of a writer that believes it wrote the file last.
+        c.make(dir / "damaged.db");
+        const std::string damaged = test_support::read_bytes(dir / "damaged.db");
+        test_support::write_bytes(file, damaged);
+        EXPECT_FALSE(write_slot(file, FIRST, {.known_sound = true, .refresh_backup = true}));
+        EXPECT_EQ(test_support::read_bytes(slot_sibling(file, ".bak")), backup);
+        EXPECT_EQ(test_support::read_bytes(file), damaged);
+    }
+}
+
+TEST(SlotDatabase, RestoringTheBackupKeepsTheReplacedFileAsideWithItsJournal) {
+    TempDir dir;
+    const auto file = dir / "slot.db";
+    const auto bak = slot_sibling(file, ".bak");
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(write_slot(file, FIRST));
+        ASSERT_TRUE(write_slot(file, SECOND));
+        test_support::write_bytes(file, "damaged " + std::to_string(n));
+        // A journal beside the damaged file must not be replayed into the restored one.
+        test_support::write_bytes(slot_sibling(file, "-wal"), "journal " + std::to_string(n));
+        test_support::write_bytes(slot_sibling(file, "-shm"), "index");
+
+        const SlotRestore restored = restore_backup(file);
+        ASSERT_TRUE(restored) << restored.error;
+        const auto aside = slot_sibling(file, (".damaged-" + std::to_string(n)).c_str());
+        EXPECT_EQ(restored.kept_as, aside);
+        EXPECT_EQ(test_support::read_bytes(aside), "damaged " + std::to_string(n));
+        EXPECT_EQ(test_support::read_bytes(slot_sibling(aside, "-wal")), "journal " + std::to_string(n));
+        const SlotRead r = read_slot(file);
+        ASSERT_EQ(r.status, SlotStatus::OK) << r.error;
+        EXPECT_EQ(r.entries, FIRST);
+        EXPECT_FALSE(std::filesystem::exists(bak));
+        EXPECT_FALSE(std::filesystem::exists(slot_sibling(file, "-wal")));
+        EXPECT_FALSE(std::filesystem::exists(slot_sibling(file, "-shm")));
+        ASSERT_TRUE(write_slot(file, SECOND)) << "the restored slot is written as any other";
+        ASSERT_TRUE(remove_slot(file));
+        EXPECT_TRUE(std::filesystem::exists(aside)) << "deleting the slot keeps what was set aside";
+    }
+}
+
+TEST(SlotDatabase, RestoringIsRefusedWithoutASoundBackup) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make_backup;  // nothing: no backup
+    };
+    const auto damaged_saves = test_support::damaged_saves();
+    std::vector<Case> cases = {{"no backup", {}}};
+    for (const auto& damaged : damaged_saves) cases.push_back({damaged.name.c_str(), damaged.make});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir / "slot.db";
+        test_support::write_bytes(file, "damaged");
+        if (c.make_backup) c.make_backup(slot_sibling(file, ".bak"));
+        const std::set<std::string> before = dir.files();
+        const SlotRestore restored = restore_backup(file);
+        EXPECT_FALSE(restored);
+        EXPECT_NE(restored.error, "");
+        EXPECT_EQ(test_support::read_bytes(file), "damaged");
+        EXPECT_EQ(dir.files(), before);
+    }
+}
+
 // A writer killed at random moments, again and again: the slot must always read back whole, holding
 // one generation (every key equal) that is never older than one seen before.
 TEST(SlotDatabaseCrash, AKilledWriteLeavesThePreviousOrALaterCompleteState) {

@@ -305,3 +305,137 @@ TEST_F(TesselSaverTest, FrequentSavesKeepAnEarlierSaveAsBackupAndStillRefuseAFil
     EXPECT_FALSE(saver.save("slot1"));
     EXPECT_EQ(test_support::read_bytes(file), "not a save at all");
 }
+
+namespace {
+
+// A sound slot file whose one row holds `value` as written, bypassing the saver's checks.
+void write_raw_slot(const std::filesystem::path& file, const std::string& value) {
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(engine::write_slot(file, {{"hero", value}}));
+}
+
+}  // namespace
+
+TEST_F(TesselSaverTest, ASlotIsUsedWhenItHoldsAnyRow) {
+    struct Case {
+        const char* what;
+        std::function<void(TesselSaver&, const std::filesystem::path&)> make;
+        game::SlotUse use;
+    };
+    const Case cases[] = {
+        {"missing", [](TesselSaver&, const auto&) {}, game::SlotUse::EMPTY},
+        {"no rows",
+         [](TesselSaver&, const auto& f) {
+             std::filesystem::create_directories(f.parent_path());
+             ASSERT_TRUE(engine::write_slot(f, {}));
+         },
+         game::SlotUse::EMPTY},
+        {"only a setting",
+         [](TesselSaver& s, const auto&) {
+             s.set_data("setting_main_sound", 0.25);
+             ASSERT_TRUE(s.save("slot1"));
+         },
+         game::SlotUse::USED},
+        {"only a name",
+         [](TesselSaver& s, const auto&) {
+             s.set_data("player_name", "无名");
+             ASSERT_TRUE(s.save("slot1"));
+         },
+         game::SlotUse::USED},
+        {"a cut-off file", [](TesselSaver&, const auto& f) { test_support::write_bytes(f, "SQLite format 3"); },
+         game::SlotUse::DAMAGED},
+        {"a value this build cannot decode",
+         [](TesselSaver&, const auto& f) { write_raw_slot(f, R"({"$type":"RemovedRecord"})"); },
+         game::SlotUse::DAMAGED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir here;
+        TesselSaver writer(here / "saves", types);
+        std::filesystem::create_directories(here / "saves");
+        c.make(writer, writer.slot_file("slot1"));
+        const TesselSaver reader(here / "saves", types);
+        EXPECT_EQ(reader.slot_use("slot1"), c.use);
+        EXPECT_EQ(reader.slot_use("slot2"), game::SlotUse::EMPTY) << "other slots are their own";
+    }
+}
+
+TEST_F(TesselSaverTest, TheBackupNeverReceivesASlotThatWouldNotLoad) {
+    struct Case {
+        const char* what;
+        const char* value;
+    };
+    // Sound SQLite files written by someone else after this saver loaded the slot.
+    const Case cases[] = {
+        {"an unknown record type", R"({"$type":"RemovedRecord","x":1})"},
+        {"a value outside its declared range", "-5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir here;
+        TesselSaver saver(here / "saves", types);
+        saver.declare_key("hero", [](const Variant& v) { return v.kind() != VariantKind::INT || v.to_int() >= 0; });
+        const auto file = saver.slot_file("slot1");
+        const auto backup = slot_sibling(file, ".bak");
+        saver.set_data("hero", 1);
+        ASSERT_TRUE(saver.save("slot1"));
+        saver.set_data("hero", 2);
+        ASSERT_TRUE(saver.save("slot1"));
+        ASSERT_EQ(saver.load_save("slot1"), LoadResult::OK);
+        const std::string good_backup = test_support::read_bytes(backup);
+
+        write_raw_slot(file, c.value);
+        const std::string replaced = test_support::read_bytes(file);
+        EXPECT_FALSE(saver.save("slot1"));
+        EXPECT_EQ(test_support::read_bytes(backup), good_backup);
+        EXPECT_EQ(test_support::read_bytes(file), replaced);
+        EXPECT_EQ(saver.slot_use("slot1"), game::SlotUse::DAMAGED);
+    }
+}
+
+TEST_F(TesselSaverTest, ADamagedSlotGetsItsGoodBackupBackAndKeepsTheDamagedFileAside) {
+    TesselSaver saver = fresh();
+    const auto file = saver.slot_file("slot1");
+    saver.set_data("coins", 1);
+    ASSERT_TRUE(saver.save("slot1"));
+    saver.set_data("coins", 2);
+    ASSERT_TRUE(saver.save("slot1"));
+    EXPECT_FALSE(saver.restore_backup("slot1")) << "a sound slot keeps its newer save";
+    EXPECT_TRUE(saver.get_data_but_load("coins", "slot1") == Variant(2));
+
+    test_support::write_bytes(file, "damaged");
+    EXPECT_TRUE(saver.has_good_backup("slot1"));
+    ASSERT_TRUE(saver.restore_backup("slot1"));
+    EXPECT_EQ(saver.slot_use("slot1"), game::SlotUse::USED);
+    EXPECT_TRUE(saver.get_data_but_load("coins", "slot1") == Variant(1));
+    EXPECT_EQ(test_support::read_bytes(slot_sibling(file, ".damaged-1")), "damaged");
+    EXPECT_FALSE(saver.has_good_backup("slot1")) << "the backup is the slot now";
+    // The restored slot saves as any other.
+    saver.set_data("coins", 3);
+    EXPECT_TRUE(saver.save("slot1"));
+    EXPECT_EQ(saver.load_save("slot1"), LoadResult::OK);
+
+    struct Refused {
+        const char* what;
+        std::function<void(const std::filesystem::path& backup)> make_backup;
+    };
+    const Refused refused[] = {
+        {"no backup", [](const auto& bak) { std::filesystem::remove(bak); }},
+        {"a damaged backup", [](const auto& bak) { test_support::write_bytes(bak, "also damaged"); }},
+        {"a backup that does not decode", [](const auto& bak) { write_raw_slot(bak, R"({"$type":"Gone"})"); }},
+        {"a backup without rows",
+         [](const auto& bak) {
+             std::filesystem::remove(bak);
+             ASSERT_TRUE(engine::write_slot(bak, {}));
+         }},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.what);
+        test_support::write_bytes(file, "damaged again");
+        c.make_backup(slot_sibling(file, ".bak"));
+        EXPECT_FALSE(saver.has_good_backup("slot1"));
+        EXPECT_FALSE(saver.restore_backup("slot1"));
+        EXPECT_EQ(test_support::read_bytes(file), "damaged again");
+    }
+}

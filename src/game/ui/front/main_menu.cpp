@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/scroll_container.h"
 #include "game/global/builder.h"
 #include "game/global/const.h"
+#include "game/global/event_bus.h"
 #include "game/global/sound_manager.h"
 #include "game/ui/front/creat_character.h"
 #include "game/ui/front/credits_text.h"
@@ -17,6 +19,7 @@
 #include "game/ui/front/save_panel_item.h"
 #include "game/ui/front/start_cut.h"
 #include "game/ui/interface_click.h"
+#include "game/ui/widgets/popup.h"
 #include "game/ui/widgets/title_bar.h"
 #include "game/ui/widgets/widget_motion.h"
 
@@ -72,6 +75,10 @@ void MainMenu::ready() {
     }
     if (auto* creat = get_node_as<CreatCharacter>(CREAT_CHARACTER))
         creat->creat_ok.connect(*this, [this] { change_scene(StartCut::SCENE); });
+    // The world has its HUD for these; before it, the menu is the one to ask.
+    engine::service<EventBus>().show_popup.connect(
+        *this, [this](const std::string& title, const std::string& desc, bool show_cancel, const Callback& yes,
+                      const Callback& cancel) { show_popup(title, desc, show_cancel, yes, cancel); });
 
     engine::service<SoundManager>().play_music(Const::SOUNDS.get("BGM"));
 }
@@ -104,6 +111,12 @@ void MainMenu::set_panel_visible(const char* path, bool visible) {
 bool MainMenu::is_panel_visible(const char* path) const {
     const auto* panel = get_node_as<engine::Control>(path);
     return panel && panel->is_visible();
+}
+
+void MainMenu::show_popup(const std::string& title, const std::string& desc, bool show_cancel_btn,
+                          std::function<void()> yes_event, std::function<void()> cancel_event) {
+    if (auto popup = Popup::make(title, desc, show_cancel_btn, std::move(yes_event), std::move(cancel_event)))
+        add_child(std::move(popup));
 }
 
 void MainMenu::change_scene(std::string_view path) {

@@ -1,8 +1,11 @@
 // MainMenu: the title screen (scene "Scene/UI/MainMenu"): Start opens the save-slot panel, Credits the credits
 // panel, Exit quits. A used slot goes into the world, an empty one through character creation to the intro.
+// The questions raised through EventBus.show_popup (deleting a slot) open here, over everything.
 // The scene tree owns it as the current scene; its panels are its children.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/control.h"
@@ -26,6 +29,8 @@ private:
     bool is_panel_visible(const char* path) const;
     void show_credits();
     void change_scene(std::string_view path);
+    void show_popup(const std::string& title, const std::string& desc, bool show_cancel_btn,
+                    std::function<void()> yes_event, std::function<void()> cancel_event);
 };
 
 }  // namespace game

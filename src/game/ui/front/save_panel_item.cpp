@@ -5,6 +5,7 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/global/event_bus.h"
 #include "game/global/master.h"
 #include "game/global/tessel_saver.h"
 #include "game/resources/character_data.h"
@@ -72,30 +73,37 @@ void SavePanelItem::refresh() {
     auto* del = get_node_as<engine::Button>("%DelBtn");
     set_label(*this, "%SlotLabel", "存档 " + std::to_string(slot_));
 
-    // A damaged file is never offered for a new hero: that would overwrite it. Deleting it stays possible.
-    if (saver.slot_status(slot) == engine::SlotStatus::DAMAGED) {
-        set_label(*this, "%LevelLabel", "");
-        show_name(DAMAGED_NAME);
+    const auto show = [&](Action action, const char* button_text, bool deletable) {
+        action_ = action;
         if (enter) {
-            enter->set_text(ENTER_TEXT);
-            enter->set_disabled(true);
+            enter->set_text(button_text);
+            enter->set_disabled(action == Action::NONE);
         }
-        if (del) del->set_visible(true);
-        return;
+        if (del) del->set_visible(deletable);
+    };
+    switch (saver.slot_use(slot)) {
+        case SlotUse::DAMAGED:
+            // Never offered for a new hero: that would overwrite it. Its backup or its deletion stay possible.
+            set_label(*this, "%LevelLabel", "");
+            show_name(DAMAGED_NAME);
+            if (saver.has_good_backup(slot))
+                show(Action::RESTORE, RESTORE_TEXT, true);
+            else
+                show(Action::NONE, ENTER_TEXT, true);
+            return;
+        case SlotUse::EMPTY:
+            set_label(*this, "%LevelLabel", "");
+            show_name(EMPTY_NAME);
+            show(Action::CREATE, NEW_TEXT, false);
+            return;
+        case SlotUse::USED:
+            break;
     }
-    if (enter) enter->set_disabled(false);
+    // Any progress makes the slot used, a hero record or not: what the slot holds is shown, never "new".
     const auto hero = saver.get_data_but_load("player_output_data", slot).as<CharacterData>();
-    if (!hero) {
-        set_label(*this, "%LevelLabel", "");
-        show_name(EMPTY_NAME);
-        if (enter) enter->set_text(NEW_TEXT);
-        if (del) del->set_visible(false);
-        return;
-    }
-    set_label(*this, "%LevelLabel", "Lv. " + std::to_string(hero->level()));
-    show_name(saver.get_data_but_load("player_name", slot).to_text("未命名"));
-    if (enter) enter->set_text(ENTER_TEXT);
-    if (del) del->set_visible(true);
+    set_label(*this, "%LevelLabel", hero ? "Lv. " + std::to_string(hero->level()) : std::string(UNKNOWN_LEVEL));
+    show_name(saver.get_data_but_load("player_name", slot).to_text(UNNAMED));
+    show(Action::ENTER, ENTER_TEXT, true);
 }
 
 void SavePanelItem::show_name(const std::string& name) {
@@ -140,16 +148,41 @@ void SavePanelItem::press_enter() {
     const auto* enter = get_node_as<engine::Button>("%EnterBtn");
     if (!enter || enter->is_disabled()) return;
     auto& master = engine::service<Master>();
-    master.current_save_slot.set(location());
-    if (enter->get_text() == ENTER_TEXT) {
-        master.should_load.set(true);
-        enter_game.emit();
-        return;
+    switch (action_) {
+        case Action::NONE:
+            return;
+        case Action::RESTORE:
+            if (!engine::service<TesselSaver>().restore_backup(location()))
+                engine::service<EventBus>().show_popup.emit(RESTORE_TEXT, "备份无法恢复，存档保持原样");
+            refresh();
+            return;
+        case Action::ENTER:
+            master.current_save_slot.set(location());
+            master.should_load.set(true);
+            enter_game.emit();
+            return;
+        case Action::CREATE:
+            master.current_save_slot.set(location());
+            enter_creat.emit();
+            return;
     }
-    enter_creat.emit();
 }
 
 void SavePanelItem::press_delete() {
+    const auto& saver = engine::service<TesselSaver>();
+    const std::string& slot = location();
+    std::string what = "存档 " + std::to_string(slot_);
+    if (saver.slot_use(slot) == SlotUse::DAMAGED)
+        what += "（已损坏" + std::string(saver.has_good_backup(slot) ? "，它完好的备份也会一并删除" : "") + "）";
+    else
+        what += "（" + name_ + "）";
+    engine::WeakRef<SavePanelItem> self(this);
+    engine::service<EventBus>().show_popup.emit(DELETE_TITLE, "确定删除" + what + "吗？删除后无法恢复。", true, [self] {
+        if (SavePanelItem* item = self.get()) item->delete_now();
+    });
+}
+
+void SavePanelItem::delete_now() {
     auto& saver = engine::service<TesselSaver>();
     if (!saver.del_save(location())) engine::log_warn("存档位 {} 删除失败", slot_);
     refresh();

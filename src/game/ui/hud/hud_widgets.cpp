@@ -54,14 +54,9 @@ void Hud::show_popup(const std::string& title, const std::string& desc, bool sho
                      std::function<void()> yes_event, std::function<void()> cancel_event) {
     hide_color_rect();
     engine::service<SoundManager>().play_ui_sound(Master::POPUP_SOUNDS);
-    auto popup = build_as<Popup>(prefabs::POPUP);
+    auto popup = Popup::make(title, desc, show_cancel_btn, std::move(yes_event), std::move(cancel_event));
     if (!popup) return;
     popup->closed.connect(*this, [this] { hide_color_rect(); });
-    popup->set_title(title);
-    popup->set_desc(desc);
-    popup->set_show_cancel_btn(show_cancel_btn);
-    popup->yes_event = std::move(yes_event);
-    popup->cancel_event = std::move(cancel_event);
     add_child(std::move(popup));
 }
 

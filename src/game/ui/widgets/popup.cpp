@@ -1,15 +1,33 @@
 #include "game/ui/widgets/popup.h"
 
+#include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/input/input_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
+#include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "game/ui/interface_click.h"
 #include "game/ui/widgets/widget_motion.h"
 
 namespace game {
+
+std::unique_ptr<Popup> Popup::make(const std::string& title, const std::string& desc, bool show_cancel_btn,
+                                   std::function<void()> yes_event, std::function<void()> cancel_event) {
+    std::unique_ptr<engine::Node> node = engine::service<Builder>().build(prefabs::POPUP);
+    if (!dynamic_cast<Popup*>(node.get())) {
+        engine::log_warn("预制体 {} 缺失或不是弹窗", prefabs::POPUP);
+        return nullptr;
+    }
+    std::unique_ptr<Popup> popup(static_cast<Popup*>(node.release()));
+    popup->set_title(title);
+    popup->set_desc(desc);
+    popup->set_show_cancel_btn(show_cancel_btn);
+    popup->yes_event = std::move(yes_event);
+    popup->cancel_event = std::move(cancel_event);
+    return popup;
+}
 
 namespace {
 engine::Gui* gui() { return engine::Services::current().find<engine::Gui>(); }

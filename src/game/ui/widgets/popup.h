@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/ui/control.h"
@@ -15,6 +16,11 @@ class Popup : public engine::Control {
 public:
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
+
+    // A filled-in popup from the prefab, for whoever shows EventBus.show_popup (the HUD, the main menu); nothing
+    // (logged) when the prefab is missing.
+    static std::unique_ptr<Popup> make(const std::string& title, const std::string& desc, bool show_cancel_btn,
+                                       std::function<void()> yes_event, std::function<void()> cancel_event);
 
     const std::string& get_title() const { return title_; }
     void set_title(const std::string& title);

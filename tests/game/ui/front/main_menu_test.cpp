@@ -10,6 +10,7 @@
 #include "game/ui/front/creat_character.h"
 #include "game/ui/front/credits_text.h"
 #include "game/ui/front/save_panel_item.h"
+#include "game/ui/widgets/popup.h"
 #include "game/ui/widgets/title_bar.h"
 #include "support/game_fixture.h"
 
@@ -75,6 +76,34 @@ TEST_F(MainMenuTest, AnEmptySlotLeadsThroughCreationAndTheIntroIntoTheWorld) {
     fixture.frames();
     EXPECT_EQ(scene_name(), "World");
     EXPECT_FALSE(fixture.master->should_load());
+}
+
+TEST_F(MainMenuTest, DeletingASlotAsksInAPopupOverTheMenu) {
+    ASSERT_NE(menu, nullptr);
+    game::TesselSaver writer(fixture.saves.path(), fixture.services.get<engine::RecordTypes>());
+    writer.set_data("player_name", "小明");
+    ASSERT_TRUE(writer.save(fixture.saver->save_path()));
+    ASSERT_TRUE(fixture.click(button("%StartBtn")));
+    auto* slot1 = menu->get_node_as<game::SavePanelItem>("%SavePanelItem1");
+    slot1->refresh();
+    const auto popup = [this] { return dynamic_cast<game::Popup*>(menu->find_child("Popup")); };
+
+    // Cancel keeps the slot; the popup goes either way.
+    ASSERT_TRUE(fixture.click(*slot1->get_node_as<engine::Button>("%DelBtn")));
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(popup()->get_show_cancel_btn());
+    ASSERT_TRUE(fixture.click(*popup()->get_node_as<engine::Button>("%CancelBtn")));
+    fixture.frames();
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(fixture.saver->slot_use(fixture.saver->save_path()), game::SlotUse::USED);
+
+    ASSERT_TRUE(fixture.click(*slot1->get_node_as<engine::Button>("%DelBtn")));
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_TRUE(fixture.click(*popup()->get_node_as<engine::Button>("%YesBtn")));
+    fixture.frames();
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(fixture.saver->slot_status(fixture.saver->save_path()), engine::SlotStatus::MISSING);
+    EXPECT_EQ(slot1->get_node_as<engine::Button>("%EnterBtn")->get_text(), game::SavePanelItem::NEW_TEXT);
 }
 
 TEST(CreditsText, HeadingsBulletsAndJoinedLines) {

@@ -1,11 +1,15 @@
-// Save-slot entries: what an empty, a saved and a damaged slot show, the way in, the way to a new hero, and
-// deletion, which shows the slot empty at once.
+// Save-slot entries: what an empty, a saved and a damaged slot show, the way in, the way to a new hero, the
+// command line agreeing with the panel about every kind of slot, restoring a damaged slot's backup, and deletion,
+// which asks first and then shows the slot empty.
 #include "game/ui/front/save_panel_item.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
+#include "app/simulation.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -44,6 +48,36 @@ protected:
         return *item.get_node_as<engine::Button>("%EnterBtn");
     }
     static engine::Button& del_btn(const SavePanelItem& item) { return *item.get_node_as<engine::Button>("%DelBtn"); }
+
+    // The question a press of DelBtn raises, answered by the test.
+    struct Question {
+        int asked = 0;
+        std::string title;
+        std::string desc;
+        bool cancellable = false;
+        game::Callback yes;
+    };
+    Question ask_on_delete(SavePanelItem& item) {
+        Question q;
+        engine::Object answerer;
+        fixture.bus->show_popup.connect(answerer,
+                                        [&q](const std::string& title, const std::string& desc, bool cancellable,
+                                             const game::Callback& yes, const game::Callback&) {
+                                            ++q.asked;
+                                            q.title = title;
+                                            q.desc = desc;
+                                            q.cancellable = cancellable;
+                                            q.yes = yes;
+                                        });
+        EXPECT_TRUE(fixture.click(del_btn(item)));
+        return q;
+    }
+    void confirm_delete(SavePanelItem& item) {
+        const Question q = ask_on_delete(item);
+        ASSERT_EQ(q.asked, 1);
+        ASSERT_TRUE(q.yes);
+        q.yes();
+    }
 
     static void expect_empty(const SavePanelItem& item) {
         EXPECT_EQ(text(item, "%LevelLabel"), "");
@@ -96,10 +130,10 @@ TEST_F(SavePanelItemTest, SavedSlotShowsItsHeroAndEntersLoadingIt) {
     EXPECT_TRUE(fixture.master->should_load());
 }
 
-TEST_F(SavePanelItemTest, DeletingASavedSlotShowsItEmptyAtOnce) {
+TEST_F(SavePanelItemTest, DeletingASavedSlotShowsItEmptyOnceConfirmed) {
     save_hero(fixture.saver->save_path(), 5, "小明");
     SavePanelItem* item = entry(1);
-    ASSERT_TRUE(fixture.click(del_btn(*item)));
+    confirm_delete(*item);
     expect_empty(*item);
     EXPECT_EQ(fixture.saver->slot_status(fixture.saver->save_path()), engine::SlotStatus::MISSING);
 }
@@ -121,11 +155,139 @@ TEST_F(SavePanelItemTest, DamagedSlotShowsDamagedOffersNoNewHeroAndCanBeDeleted)
         EXPECT_TRUE(std::filesystem::exists(fixture.saver->slot_file(slot))) << "showing it leaves it alone";
 
         ASSERT_TRUE(del_btn(*item).is_visible());
-        ASSERT_TRUE(fixture.click(del_btn(*item)));
+        confirm_delete(*item);
         expect_empty(*item);
         item->queue_free();
         fixture.frames();
     }
+}
+
+TEST_F(SavePanelItemTest, DeletingAsksFirstAndACancelledOrStaleQuestionDeletesNothing) {
+    save_hero(fixture.saver->save_path(), 5, "小明");
+    const auto file = fixture.saver->slot_file(fixture.saver->save_path());
+    SavePanelItem* item = entry(1);
+    Question q = ask_on_delete(*item);
+    ASSERT_EQ(q.asked, 1);
+    EXPECT_EQ(q.title, SavePanelItem::DELETE_TITLE);
+    EXPECT_NE(q.desc.find("小明"), std::string::npos) << q.desc;
+    EXPECT_TRUE(q.cancellable) << "the player can say no";
+    EXPECT_TRUE(std::filesystem::exists(file)) << "nothing deleted before the answer";
+    EXPECT_EQ(item->get_shown_name(), "小明");
+
+    // Unanswered, the slot stays; an answer arriving after the entry is gone deletes nothing.
+    item->queue_free();
+    fixture.frames();
+    q.yes();
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    // A damaged slot's good backup goes with it, and the question says so.
+    save_hero(fixture.saver->save_path(), 6, "小明");
+    test_support::write_bytes(file, "broken");
+    item = entry(1);
+    q = ask_on_delete(*item);
+    EXPECT_NE(q.desc.find("备份"), std::string::npos) << q.desc;
+    EXPECT_TRUE(std::filesystem::exists(engine::slot_sibling(file, ".bak")));
+    q.yes();
+    EXPECT_FALSE(std::filesystem::exists(engine::slot_sibling(file, ".bak")));
+    expect_empty(*item);
+}
+
+// The panel and --new-game / --continue judge a slot with the same test: a slot offered as new is one the command
+// line would start a hero in, a slot offered to enter one it would continue.
+TEST_F(SavePanelItemTest, ThePanelAndTheCommandLineAgreeAboutEverySlot) {
+    const auto writer = [this] {
+        return std::make_unique<game::TesselSaver>(fixture.saves.path(), fixture.services.get<engine::RecordTypes>());
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* name;
+        const char* level;
+        const char* button;  // nullptr: disabled
+    };
+    const Case cases[] = {
+        {"missing", [](const auto&) {}, SavePanelItem::EMPTY_NAME, "", SavePanelItem::NEW_TEXT},
+        {"a file with no rows", [](const auto& f) { ASSERT_TRUE(engine::write_slot(f, {})); },
+         SavePanelItem::EMPTY_NAME, "", SavePanelItem::NEW_TEXT},
+        {"only settings",
+         [&](const auto&) {
+             auto w = writer();
+             w->set_data("setting_main_sound", 0.5);
+             ASSERT_TRUE(w->save(fixture.saver->save_path2()));
+         },
+         SavePanelItem::UNNAMED, SavePanelItem::UNKNOWN_LEVEL, SavePanelItem::ENTER_TEXT},
+        {"only a name",
+         [&](const auto&) {
+             auto w = writer();
+             w->set_data("player_name", "独行者");
+             ASSERT_TRUE(w->save(fixture.saver->save_path2()));
+         },
+         "独行者", SavePanelItem::UNKNOWN_LEVEL, SavePanelItem::ENTER_TEXT},
+        {"a saved hero", [&](const auto&) { save_hero(fixture.saver->save_path2(), 12, "云中客"); }, "云中客", "Lv. 12",
+         SavePanelItem::ENTER_TEXT},
+        {"damaged", [](const auto& f) { test_support::write_bytes(f, "not a save"); }, SavePanelItem::DAMAGED_NAME, "",
+         nullptr},
+    };
+    const app::Options create{.new_game = "甲", .slot = 2};
+    const app::Options resume{.continue_game = true, .slot = 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = fixture.saver->slot_file(fixture.saver->save_path2());
+        ASSERT_TRUE(fixture.saver->del_save(fixture.saver->save_path2()));
+        c.make(file);
+        SavePanelItem* item = entry(2);
+        EXPECT_EQ(text(*item, "%NameLabel"), c.name);
+        EXPECT_EQ(text(*item, "%LevelLabel"), c.level);
+        const bool enabled = !enter_btn(*item).is_disabled();
+        EXPECT_EQ(enabled, c.button != nullptr);
+        if (c.button) {
+            EXPECT_EQ(enter_btn(*item).get_text(), c.button);
+        }
+        const bool offered_new = enabled && enter_btn(*item).get_text() == SavePanelItem::NEW_TEXT;
+        const bool offered_entry = enabled && enter_btn(*item).get_text() == SavePanelItem::ENTER_TEXT;
+        EXPECT_EQ(app::slot_refusal(create, *fixture.saver).empty(), offered_new);
+        EXPECT_EQ(app::slot_refusal(resume, *fixture.saver).empty(), offered_entry);
+        EXPECT_EQ(del_btn(*item).is_visible(), !offered_new) << "whatever holds something can be deleted";
+
+        // "进入" continues the slot as --continue would; "新建" never loads.
+        fixture.master->should_load.set(false);
+        const int entered_before = entered;
+        if (enabled) {
+            ASSERT_TRUE(fixture.click(enter_btn(*item)));
+        }
+        EXPECT_EQ(entered - entered_before, offered_entry ? 1 : 0);
+        EXPECT_EQ(fixture.master->should_load(), offered_entry);
+        item->queue_free();
+        fixture.frames();
+    }
+}
+
+TEST_F(SavePanelItemTest, ADamagedSlotWithAGoodBackupOffersItAndShowsItRestored) {
+    const std::string& slot = fixture.saver->save_path3();
+    const auto file = fixture.saver->slot_file(slot);
+    save_hero(slot, 8, "旧日客");
+    save_hero(slot, 9, "旧日客");  // the backup holds level 8
+    test_support::write_bytes(file, "broken by a crash");
+    SavePanelItem* item = entry(3);
+    EXPECT_EQ(text(*item, "%NameLabel"), SavePanelItem::DAMAGED_NAME);
+    EXPECT_EQ(enter_btn(*item).get_text(), SavePanelItem::RESTORE_TEXT);
+    ASSERT_FALSE(enter_btn(*item).is_disabled());
+
+    ASSERT_TRUE(fixture.click(enter_btn(*item)));
+    EXPECT_EQ(entered + created, 0) << "restoring does not enter the world";
+    EXPECT_EQ(text(*item, "%NameLabel"), "旧日客");
+    EXPECT_EQ(text(*item, "%LevelLabel"), "Lv. 8");
+    EXPECT_EQ(enter_btn(*item).get_text(), SavePanelItem::ENTER_TEXT);
+    EXPECT_EQ(test_support::read_bytes(engine::slot_sibling(file, ".damaged-1")), "broken by a crash")
+        << "the damaged file is kept aside";
+
+    // A backup that is damaged too is not offered.
+    test_support::write_bytes(file, "broken again");
+    test_support::write_bytes(engine::slot_sibling(file, ".bak"), "and its backup");
+    item->refresh();
+    EXPECT_EQ(text(*item, "%NameLabel"), SavePanelItem::DAMAGED_NAME);
+    EXPECT_EQ(enter_btn(*item).get_text(), SavePanelItem::ENTER_TEXT);
+    EXPECT_TRUE(enter_btn(*item).is_disabled());
 }
 
 TEST_F(SavePanelItemTest, ALongStoredNameIsCutSoTheButtonsStayInThePanel) {
