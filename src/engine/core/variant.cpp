@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/record.h"
@@ -221,6 +222,43 @@ Variant deep_copy(const Variant& value) {
         default:
             return value;
     }
+}
+
+namespace {
+
+bool finite_inside(const Variant& value, std::unordered_set<const Record*>& seen) {
+    switch (value.kind()) {
+        case VariantKind::REAL:
+            return std::isfinite(value.to_real());
+        case VariantKind::VEC2: {
+            const Vec2 v = value.to_vec2();
+            return std::isfinite(v.x) && std::isfinite(v.y);
+        }
+        case VariantKind::LIST:
+            for (const auto& item : value.as_list()->items)
+                if (!finite_inside(item, seen)) return false;
+            return true;
+        case VariantKind::MAP:
+            for (const auto& [k, v] : *value.as_map())
+                if (!finite_inside(v, seen)) return false;
+            return true;
+        case VariantKind::RECORD: {
+            const auto r = value.as_record();
+            if (!r || !seen.insert(r.get()).second) return true;
+            for (const Property* property : r->class_info().properties())
+                if (!finite_inside(property->get(*r), seen)) return false;
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+bool holds_only_finite_numbers(const Variant& value) {
+    std::unordered_set<const Record*> seen;
+    return finite_inside(value, seen);
 }
 
 ListPtr make_list(std::vector<Variant> items, std::string element_type) {

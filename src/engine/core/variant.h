@@ -116,6 +116,10 @@ private:
 // An independent copy: lists, maps and records are copied all the way down.
 Variant deep_copy(const Variant& value);
 
+// No NaN or infinity anywhere inside: reals, points, and all the way down lists, maps and record fields. A record
+// met again (shared or a cycle) is looked at once.
+bool holds_only_finite_numbers(const Variant& value);
+
 ListPtr make_list(std::vector<Variant> items = {}, std::string element_type = {});
 MapPtr make_map();
 

@@ -3,6 +3,7 @@
 #include "game/characters/enemy.h"
 #include "game/characters/friend.h"
 #include "game/characters/friend_skin.h"
+#include "game/characters/hero_save_checks.h"
 #include "game/characters/other_enemy.h"
 #include "game/characters/player.h"
 #include "game/characters/player_aura.h"
@@ -22,6 +23,7 @@ void install_characters_system(SystemInstaller& system) {
     classes.add<OtherEnemy>("OtherEnemy");
     classes.add<Friend>("Friend");
     classes.add<FriendSkin>("FriendSkin");
+    declare_hero_save_keys(system);
 
     PrefabCatalogue& catalogue = system.catalogue();
     catalogue.add_often_placed(prefabs::ENEMY);

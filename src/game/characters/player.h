@@ -57,6 +57,11 @@ public:
     static constexpr double SEARCHING_DISTANCE = 1000000;
     static constexpr double NORMAL_ZOOM = 0.5;
     static constexpr double REVEAL_ZOOM = 0.7;
+    // Save keys: the base record, the computed record, the buffs and the skill loadout.
+    static constexpr const char* KEY_COMPUTE_DATA = "player_compute_data";
+    static constexpr const char* KEY_OUTPUT_DATA = "player_output_data";
+    static constexpr const char* KEY_BUFF_LIST = "player_buff_list";
+    static constexpr const char* KEY_CONFIG_SKILLS = "config_skills";
 
     Player();
     ~Player() override;

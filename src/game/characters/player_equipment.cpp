@@ -21,11 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* KEY_COMPUTE_DATA = "player_compute_data";
-constexpr const char* KEY_OUTPUT_DATA = "player_output_data";
-constexpr const char* KEY_BUFF_LIST = "player_buff_list";
-constexpr const char* KEY_CONFIG_SKILLS = "config_skills";
-
 // An item's buffs: its main affix's, then its prefixes', then its suffixes'.
 std::vector<TesselBaseBuffPtr> buffs_of(const InventoryItem& item) {
     std::vector<TesselBaseBuffPtr> buffs;

@@ -1,5 +1,6 @@
 #include "game/global/system_installer.h"
 
+#include "engine/core/log.h"
 #include "engine/core/record_types.h"
 #include "engine/scene/node_classes.h"
 #include "game/global/builder.h"
@@ -30,5 +31,12 @@ SystemInstaller::SystemInstaller(engine::RecordTypes& types, std::unique_ptr<Sin
       catalogue_(sinks_->catalogue) {}
 
 SystemInstaller::~SystemInstaller() = default;
+
+void SystemInstaller::declare_saved_key(const std::string& key, TesselSaver::ValueCheck check) {
+    if (!services_) return;
+    // Two owners of one key would each overwrite the other's value: a fault of the list of systems.
+    if (!services_->get<TesselSaver>().declare_key(key, std::move(check)))
+        engine::log_error("存档键 {} 已有别的系统或字段使用", key);
+}
 
 }  // namespace game

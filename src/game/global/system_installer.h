@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/services.h"
+#include "game/global/tessel_saver.h"
 
 namespace engine {
 class NodeClasses;
@@ -36,6 +37,9 @@ public:
     engine::RecordTypes& record_types() { return record_types_; }
     HudPageTable& pages() { return pages_; }
     PrefabCatalogue& catalogue() { return catalogue_; }
+    // A save key the system writes outside a field table, with the test its stored value must pass (a slot
+    // holding a value that fails it is damaged). Nothing for the records-only installer, which loads no slot.
+    void declare_saved_key(const std::string& key, TesselSaver::ValueCheck check);
 
     // The system's own service: `make(services)` returns a std::unique_ptr<T> built over the core services. It is
     // provided after them, so it is destroyed before them.

@@ -125,6 +125,10 @@ LoadResult TesselSaver::read_file_values(const std::filesystem::path& file, cons
             return LoadResult::DAMAGED;
         }
         // A value no play can reach was written by hand or by a fault: never taken on trust, never "fixed".
+        if (!engine::holds_only_finite_numbers(value)) {
+            engine::log_warn("存档已损坏 {}: 键 {} 含有不是数的数值 (NaN 或无穷大)", name, key);
+            return LoadResult::DAMAGED;
+        }
         if (const auto declared = declared_.find(key);
             declared != declared_.end() && declared->second && !declared->second(value)) {
             engine::log_warn("存档已损坏 {}: 键 {} 的值 {} 不在允许的范围内", name, key, value.describe());

@@ -45,6 +45,14 @@ public:
     // must pass (its kind and range); a slot holding a value that fails it is damaged, as an unreadable one is.
     // False when another field already holds `key`; withdraw_key() gives it back when the table goes.
     using ValueCheck = std::function<bool(const engine::Variant&)>;
+    // Checks of a key that holds one kind of value or one record type (or nothing, as an unset key is written).
+    static ValueCheck holds_kind(engine::VariantKind kind) {
+        return [kind](const engine::Variant& v) { return v.is_nil() || v.kind() == kind; };
+    }
+    template <class R>
+    static ValueCheck holds_record() {
+        return [](const engine::Variant& v) { return v.is_nil() || v.as<R>() != nullptr; };
+    }
     bool declare_key(const std::string& key, ValueCheck check = {});
     void withdraw_key(const std::string& key);
     std::set<std::string> declared_keys() const;

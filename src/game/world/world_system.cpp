@@ -16,6 +16,11 @@ void install_world_system(SystemInstaller& system) {
     classes.add<EnemyHome>("EnemyHome");
     classes.add<RelifePoint>("RelifePoint");
     classes.add<SaveTimer>("SaveTimer");
+    // More than the spawner ever holds would fill the field without end.
+    system.declare_saved_key(EnemyHome::MIN_ENEMY_COUNT_KEY, [](const engine::Variant& stored) {
+        return stored.is_nil() || (stored.kind() == engine::VariantKind::INT && stored.to_int() >= 0 &&
+                                   stored.to_int() <= EnemyHome::MAX_ENEMY_LIMIT);
+    });
     system.catalogue().add(World::SCENE);
     system.catalogue().add_directory(World::MAPS_DIR);
 }
