@@ -50,7 +50,6 @@ public:
 
     static constexpr const char* GROUP = "Player";
     static constexpr const char* ENEMY_GROUP = "Enemy";
-    static constexpr const char* LEVEL_CAP_TIP = "已达最大等级，飞升解锁等级上限";
     static constexpr const char* BAG_FULL_TIP = "背包已满";
     static constexpr const char* DUNGEON_FAIL_TITLE = "挑战失败";
     static constexpr const char* DUNGEON_FAIL_TEXT = "挑战失败！什么也没得到。";
@@ -113,8 +112,8 @@ public:
     void update_navigation_position();
 
     // --- experience, death and revival
+    // Through the game state's one rule of experience (Master::add_xp), the records recomputed as it goes.
     void get_xp(double value, bool offline = false);
-    void up_level(bool offline = false);
     void die();
     void relife();
 

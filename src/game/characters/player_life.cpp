@@ -31,32 +31,16 @@ void play_music(std::string_view key) {
 
 void Player::get_xp(double value, bool offline) {
     if (!compute_data_) return;
-    compute_data_->set_now_xp(compute_data_->now_xp() + value);
-    engine::service<EventBus>().update_ui.emit();
-    // A level needs strictly more than the threshold.
-    if (compute_data_->now_xp() <= compute_data_->next_level_xp()) return;
-    up_level(offline);
-}
-
-void Player::up_level(bool offline) {
-    auto& bus = engine::service<EventBus>();
-    if (compute_data_->level() >= Master::level_cap(engine::service<Master>().fly_count())) {
-        bus.new_tips.emit(LEVEL_CAP_TIP);
-        return;
-    }
-    // What lies above the threshold is dropped: one gain gives at most one level.
-    compute_data_->level_up();
-    compute_data_->set_now_xp(0);
-    compute_data_->update_next_xp();
-    compute_all();
-    add_level_up_animation();
-    if (offline)
-        bus.player_offline_level_up.emit();
-    else
-        bus.player_level_up.emit();
-    bus.player_data_change.emit();
-    bus.update_ui.emit();
-    bus.get_talent_point.emit(1);
+    // The computed record follows at once, so every figure shown from it is the live one: a gain without a level
+    // changes only the experience, which no buff touches; a level recomputes the record whole.
+    engine::service<Master>().add_xp(*compute_data_, value, offline, [this](bool levelled) {
+        if (!levelled) {
+            if (output_data_) output_data_->set_now_xp(compute_data_->now_xp());
+            return;
+        }
+        compute_all();
+        add_level_up_animation();
+    });
 }
 
 void Player::add_level_up_animation() {

@@ -113,6 +113,10 @@ public:
     // Every field the ascension clears gets its ascension value (written when saved).
     void apply_ascension();
 
+    // Runs after every assignment of any field of the table (after the field's own after_set), with the field's
+    // name: whoever shows a field follows it, whatever assigned it.
+    void on_each_set(std::function<void(std::string_view)> changed) { changed_ = std::move(changed); }
+
     // What a field takes from the store: any number for a number (a store may hold 3.0 for 3).
     static bool loadable(engine::VariantKind field, const engine::Variant& value);
 
@@ -120,9 +124,13 @@ public:
     void add(FieldBase& field);
     void write(std::string_view key, engine::Variant value) const;
     std::optional<engine::Variant> stored(std::string_view key, engine::VariantKind kind) const;
+    void set_done(std::string_view name) const {
+        if (changed_) changed_(name);
+    }
 
 private:
     std::string owner_;
+    std::function<void(std::string_view)> changed_;
     TesselSaver& saver_;
     std::vector<FieldBase*> fields_;
     std::vector<std::string> declared_;  // the keys this table holds in the saver
@@ -178,6 +186,7 @@ public:
         value_ = keep(std::move(value));
         if (!decl_.key.empty()) table_.write(decl_.key, Traits::to(value_));
         if (decl_.after_set) decl_.after_set();
+        table_.set_done(decl_.name);
     }
     // Adds to a whole number without wrapping; the rule then holds it in its range.
     void add(T delta) requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -18,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* MAX_LEVEL_TIP = "已达最大等级，飞升解锁等级上限";
 constexpr std::int64_t MAX_POTIONS = 10;
 
 // The 25 properties the score counts, in the order they are summed.
@@ -117,6 +115,7 @@ Master::Master(EventBus& bus, TesselSaver& saver, TimeManager& time, engine::Ran
       fields_("Master", saver),
       origin_player_data_(std::make_shared<CharacterData>()) {
     origin_player_data_->set_is_player(true);
+    fields_.on_each_set([this](std::string_view name) { field_changed.emit(name); });
 }
 
 Master::~Master() = default;
@@ -334,26 +333,31 @@ void Master::give_player_xp(double value, bool offline) {
         player_get_xp(value, offline);
         return;
     }
-    if (!player_data) return;
-    CharacterData& data = *player_data;
-    data.set_now_xp(data.now_xp() + value);
-    bus_.update_ui.emit();
-    if (data.now_xp() <= data.next_level_xp()) return;
-    if (data.level() >= level_cap(fly_count())) {
-        bus_.new_tips.emit(MAX_LEVEL_TIP);
-        return;
+    if (player_data) add_xp(*player_data, value, offline);
+}
+
+std::int64_t Master::add_xp(CharacterData& base, double value, bool offline, const std::function<void(bool)>& follow) {
+    base.set_now_xp(base.now_xp() + value);
+    std::int64_t levels = 0;
+    while (base.now_xp() > base.next_level_xp() && base.level() < level_cap(fly_count())) {
+        const double above = base.now_xp() - base.next_level_xp();
+        base.level_up();
+        base.update_next_xp();
+        base.set_now_xp(above);
+        ++levels;
+        if (follow) follow(true);
+        if (offline) {
+            bus_.player_offline_level_up.emit();
+        } else {
+            bus_.player_level_up.emit();
+        }
     }
-    data.level_up();
-    data.set_now_xp(0);
-    data.update_next_xp();
-    if (offline) {
-        bus_.player_offline_level_up.emit();
-    } else {
-        bus_.player_level_up.emit();
-    }
-    bus_.player_data_change.emit();
+    if (levels == 0 && follow) follow(false);
+    if (base.now_xp() > base.next_level_xp()) bus_.new_tips.emit(LEVEL_CAP_TIP);
+    if (levels > 0) bus_.player_data_change.emit();
     bus_.update_ui.emit();
-    bus_.get_talent_point.emit(1);
+    if (levels > 0) bus_.get_talent_point.emit(levels);
+    return levels;
 }
 
 void Master::get_offline_reward() {
@@ -366,20 +370,12 @@ void Master::get_offline_reward() {
     const std::int64_t c =
         std::min<std::int64_t>(static_cast<std::int64_t>(std::floor(static_cast<double>(L * r) * 0.1)) * d, 10000);
     coins.add(c);
-    // Whole levels first (each gain raises at most one), within the cap; what is left stays as experience.
-    while (player_data && player_data->level() < level_cap(fly_count())) {
-        const double need = player_data->next_level_xp() - player_data->now_xp();
-        if (xp <= need) break;
-        const double step = std::max(need, 0.0);
-        const std::int64_t level_before = player_data->level();
-        give_player_xp(std::nextafter(step, std::numeric_limits<double>::infinity()), true);
-        // A gain that raised no level (the record is not the one that gains) would repeat for ever.
-        if (player_data->level() == level_before) break;
-        xp -= step;
-    }
-    if (xp > 0) give_player_xp(xp, true);
+    // The gain turns it into as many levels as it covers; the popup tells what is left of it after them.
+    const std::int64_t level_before = player_data ? player_data->level() : 0;
+    give_player_xp(xp, true);
+    const double left = player_data && player_data->level() != level_before ? player_data->now_xp() : xp;
     bus_.show_popup.emit("离线奖励", "离线奖励：\n金币 " + std::to_string(c) + "\n经验 " +
-                                         std::to_string(static_cast<std::int64_t>(xp)));
+                                         std::to_string(static_cast<std::int64_t>(left)));
 }
 
 bool Master::on_close_request() {

@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "game/data/cfg_tables.h"
@@ -71,8 +72,11 @@ public:
     static constexpr std::int64_t MAX_COUNT = 1'000'000'000;
     static constexpr std::int64_t YEAR_2100 = 4'102'444'800;
 
-private:
-public:
+    // Raised after every assignment of any progress field below, with the field's name: a read-out of a field
+    // (a currency panel, the potion strip, the stage strip) follows it whatever assigned it (a reward, a code,
+    // a load, a kill).
+    engine::Signal<Master, std::string_view> field_changed;
+
     // --- progress fields, each declared once (field_table.h): set() and modify() write the key.
     // Saved and restored by the regular load, in this order.
     Field<std::int64_t> fly_count{
@@ -288,8 +292,8 @@ public:
     std::shared_ptr<Inventory> player_inventory;
     std::shared_ptr<CharacterData> player_data;
     std::shared_ptr<CharacterData> player_output_data;
-    // The hero's experience gain (value, offline); the hero registers it. Without a hero the gain is applied
-    // to player_data by the same rules.
+    // The hero's experience gain (value, offline); the hero registers it (its records follow its base record
+    // there). Without a hero the gain is applied to player_data by the same rules.
     std::function<void(double, bool)> player_get_xp;
 
     // Scripted play and tests: assigns a progress field by its name through its declaration. An empty text on
@@ -320,9 +324,19 @@ public:
     // Reads a data asset that holds one CharacterData as a JSON object of its fields; false with a message.
     static bool read_character_asset(const std::filesystem::path& file, CharacterData& out, std::string& error);
     static std::int64_t level_cap(std::int64_t fly_count) { return 70 + 10 * fly_count; }
+    static constexpr const char* LEVEL_CAP_TIP = "已达最大等级，飞升解锁等级上限";
     // Experience for the hero: through its own gain (player_get_xp) when a hero is registered, else by the same
     // rules on player_data. Rewards, books and the offline reward all come through here.
     void give_player_xp(double value, bool offline);
+    // The one rule of experience, on the hero's base record: `value` is added, and while the total is above the
+    // requirement (a level needs strictly more) and the level cap allows, a level is gained and what lies above
+    // the requirement stays. `follow(levelled)` runs after each level (true) or after a gain that gave none
+    // (false), so the hero's computed record follows before anyone hears of it. Each level raises
+    // player_level_up (player_offline_level_up when offline); then update_ui, and after any level
+    // player_data_change and get_talent_point with the levels gained; experience held back by the cap shows
+    // LEVEL_CAP_TIP. Gives the levels gained.
+    std::int64_t add_xp(CharacterData& base, double value, bool offline,
+                        const std::function<void(bool levelled)>& follow = {});
 
 private:
     void connect_handlers();

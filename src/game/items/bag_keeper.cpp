@@ -107,6 +107,14 @@ void BagKeeper::on_remove_item(const InventoryItemPtr& item) {
 void BagKeeper::on_save_inventory() {
     engine::service<TesselSaver>().set_data(INVENTORY_KEY, inventory_);
     engine::log_info("背包存档");
+    // Every change of an inventory is announced here, also the rewards that fill the bag directly.
+    note_fill();
+}
+
+void BagKeeper::note_fill() {
+    if (is_full() == told_full_) return;
+    told_full_ = is_full();
+    full_changed.emit(told_full_);
 }
 
 void BagKeeper::on_equipment_down_ok(const InventoryItemPtr& item, bool add_item) {
@@ -135,6 +143,7 @@ void BagKeeper::on_load_save() {
     }
     // After an ascension the fresh bag stays; Master refers to the bag in every case.
     set_inventory(inventory_);
+    note_fill();
     refresh();
 }
 

@@ -1,6 +1,7 @@
 // BagKeeper: the model of the inventory page (the node `Bag` of the world scene). It owns the hero's bag, a
 // shared Inventory of capacity 50 that Master.player_inventory always refers to, keeps it in the save store,
-// reacts to the bag's signals as the page does, and holds the automatic recycling setting with its rule.
+// reacts to the bag's signals as the page does, tells when the bag becomes full, and holds the automatic
+// recycling setting with its rule.
 // Drawing is the page's: it redraws on `changed` and calls auto_recycle() when it refreshes while open.
 #pragma once
 
@@ -35,6 +36,9 @@ public:
 
     // The page redraws on this: after every add, swap, load and recycling.
     engine::Signal<BagKeeper> changed;
+    // The bag became full (true: later drops are lost) or has room again (false), whatever changed it.
+    engine::Signal<BagKeeper, bool> full_changed;
+    bool is_full() const { return inventory_->is_full(); }
 
     const InventoryPtr& get_inventory() const { return inventory_; }
     // Also makes Master.player_inventory refer to it.
@@ -59,6 +63,8 @@ public:
 
 private:
     void refresh() { changed.emit(); }
+    // Raises full_changed when the bag's fullness differs from what was last told.
+    void note_fill();
     void write_setting();
     void on_add_item(const InventoryItemPtr& item);
     void on_remove_item(const InventoryItemPtr& item);
@@ -67,6 +73,7 @@ private:
     void on_load_save();
 
     InventoryPtr inventory_;
+    bool told_full_ = false;
     bool auto_recycle_is_active_ = false;
     engine::ListPtr auto_recycle_targets_ = engine::make_list();
 };

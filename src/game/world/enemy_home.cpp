@@ -76,6 +76,8 @@ void EnemyHome::ready() {
     if (!check_timer_.get() || !spwan_timer_.get()) engine::log_warn("刷怪点缺少计时器 Timer 或 SpwanTimer");
     if (engine::Timer* timer = check_timer_.get()) timer->timeout.connect(*this, [this] { on_check_timeout(); });
     connect_events(engine::service<EventBus>());
+    // The stage strip shows this count from the first frame, not from the first kill.
+    engine::service<Master>().next_level_need_kill_count.set(need_killed_enemys - killed_enemys);
 }
 
 void EnemyHome::connect_events(EventBus& bus) {

@@ -9,6 +9,7 @@
 #include "game/global/builder.h"
 #include "game/global/const.h"
 #include "game/global/sound_manager.h"
+#include "game/rewards/reward.h"
 #include "player_fixture.h"
 
 namespace player_test {
@@ -55,48 +56,80 @@ int level_up_effects(const Player& hero) {
     return n;
 }
 
-TEST_F(PlayerTest, ExperienceBeyondTheThresholdGivesExactlyOneLevel) {
+// The experience a record needs for `levels` more levels: its own requirement now, then those of the levels after.
+double requirements(const game::CharacterData& data, int levels) {
+    double sum = levels > 0 ? data.next_level_xp() : 0;
+    for (int i = 1; i < levels; ++i) sum += game::CharacterData::next_xp_for_level(data.level() + i);
+    return sum;
+}
+
+TEST_F(PlayerTest, AGainLevelsUpAsOftenAsItReachesAndKeepsWhatIsLeft) {
     Player* hero = started_hero();
     struct Case {
         const char* name;
-        double over;  // experience given beyond the threshold
+        int levels_covered;  // whole requirements the gain covers, from the current level on
+        double over;         // experience given beyond them
         bool offline;
         int levels;
     };
     const Case cases[] = {
-        {"exactly the threshold", 0, false, 0},
-        {"one point more", 1, false, 1},
-        {"a huge gain", 1e9, false, 1},
-        {"offline, one point more", 1, true, 1},
+        {"exactly the threshold", 1, 0, false, 0},
+        {"one point more", 1, 1, false, 1},
+        {"three requirements and a half point", 3, 0.5, false, 3},
+        {"offline, two requirements and a point", 2, 1, true, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game::CharacterData& data = *hero->get_compute_data();
+        data.set_now_xp(0);
         const std::int64_t level = data.level();
-        const double threshold = data.next_level_xp();
         const int effects = level_up_effects(*hero);
         Journal journal;
         engine::Object owner;
         journal.watch(bus(), owner);
-        hero->get_xp(threshold - data.now_xp() + c.over, c.offline);
+        hero->get_xp(requirements(data, c.levels_covered) + c.over, c.offline);
 
         EXPECT_EQ(hero->get_compute_data()->level(), level + c.levels);
         EXPECT_EQ(hero->get_level(), level + c.levels) << "the output record follows";
+        EXPECT_DOUBLE_EQ(hero->get_output_data()->now_xp(), hero->get_compute_data()->now_xp())
+            << "the computed record shows the experience at once";
         EXPECT_EQ(level_up_effects(*hero), effects + c.levels);
-        EXPECT_EQ(journal.count(c.offline ? "player_offline_level_up" : "player_level_up"), c.levels);
+        EXPECT_EQ(journal.count(c.offline ? "player_offline_level_up" : "player_level_up"), c.levels)
+            << "one signal per level";
         EXPECT_EQ(journal.count(c.offline ? "player_level_up" : "player_offline_level_up"), 0);
         EXPECT_GE(journal.count("update_ui"), 1);
         if (c.levels == 0) {
-            EXPECT_DOUBLE_EQ(hero->get_compute_data()->now_xp(), threshold);
-            hero->get_compute_data()->set_now_xp(0);
+            EXPECT_DOUBLE_EQ(hero->get_compute_data()->now_xp(), hero->get_compute_data()->next_level_xp());
+            EXPECT_TRUE(journal.talent_points.empty());
             continue;
         }
-        EXPECT_DOUBLE_EQ(hero->get_compute_data()->now_xp(), 0) << "what lies above the threshold is dropped";
-        EXPECT_DOUBLE_EQ(hero->get_compute_data()->next_level_xp(), game::CharacterData::next_xp_for_level(level + 1));
-        EXPECT_EQ(journal.talent_points, std::vector<std::int64_t>{1});
+        EXPECT_NEAR(hero->get_compute_data()->now_xp(), c.over, 1e-6) << "what lies above the last level stays";
+        EXPECT_DOUBLE_EQ(hero->get_compute_data()->next_level_xp(),
+                         game::CharacterData::next_xp_for_level(level + c.levels));
+        EXPECT_EQ(journal.talent_points, std::vector<std::int64_t>{c.levels});
         EXPECT_LT(journal.index(c.offline ? "player_offline_level_up" : "player_level_up"),
                   journal.index("get_talent_point"));
     }
+}
+
+TEST_F(PlayerTest, AHundredThousandExperienceRewardGivesEveryLevelItCovers) {
+    Player* hero = started_hero();
+    ASSERT_EQ(hero->get_compute_data()->level(), 1);
+    hero->get_compute_data()->set_now_xp(0);
+    const game::CharacterDataPtr before = hero->get_compute_data()->copy();
+    Journal journal;
+    journal.watch(bus(), listener);
+    game::Reward(game::Reward::REWARD_TYPE::XP, 100000).get_reward(false);
+
+    const game::CharacterData& data = *hero->get_compute_data();
+    const int gained = static_cast<int>(data.level() - 1);
+    EXPECT_GT(gained, 5);
+    // Nothing dropped: the requirements passed and what is left add up to the reward.
+    EXPECT_NEAR(requirements(*before, gained) + data.now_xp(), 100000, 1e-6);
+    EXPECT_LE(data.now_xp(), data.next_level_xp());
+    EXPECT_EQ(journal.count("player_level_up"), gained);
+    EXPECT_EQ(journal.talent_points, std::vector<std::int64_t>{gained});
+    EXPECT_EQ(hero->get_level(), data.level());
 }
 
 TEST_F(PlayerTest, TheLevelCapRisesTenPerAscensionAndRefusesWithATip) {
@@ -118,7 +151,7 @@ TEST_F(PlayerTest, TheLevelCapRisesTenPerAscensionAndRefusesWithATip) {
         EXPECT_EQ(hero->get_compute_data()->level(), c.refused ? c.level : c.level + 1);
         EXPECT_EQ(journal.count("player_level_up"), c.refused ? 0 : 1);
         if (c.refused) {
-            EXPECT_THAT(journal.tips, testing::ElementsAre(Player::LEVEL_CAP_TIP));
+            EXPECT_THAT(journal.tips, testing::ElementsAre(game::Master::LEVEL_CAP_TIP));
             EXPECT_GT(hero->get_compute_data()->now_xp(), hero->get_compute_data()->next_level_xp())
                 << "the experience stays";
         } else {

@@ -2,6 +2,7 @@
 // reset, one owner per save key and the by-name setter; and the rules of a field table of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <set>
@@ -184,6 +185,39 @@ TEST_F(Fields, TheByNameSetterReachesEveryFieldAndRefusesOtherKinds) {
     EXPECT_EQ(master.set_field_by_name("coins", 1.5), "Master.coins 需要int值");
     // A record of another type is no time.
     EXPECT_NE(master.set_field_by_name("last_leave_time", engine::RecordPtr(std::make_shared<game::Memory>())), "");
+}
+
+TEST_F(Fields, EveryAssignmentTellsItsFieldByNameAfterItIsKeptAndWritten) {
+    engine::Object listener;
+    std::vector<std::string> told;
+    // When told, the field holds its new value and the store has it.
+    master.field_changed.connect(listener, [&](std::string_view name) {
+        told.emplace_back(name);
+        const FieldBase* field = master.fields().find(name);
+        ASSERT_NE(field, nullptr);
+        if (!field->key().empty()) {
+            EXPECT_EQ(saved_form(saver.get_data(std::string(field->key())), types), saved_form(field->value(), types))
+                << name;
+        }
+    });
+    int seed = 0;
+    for (const FieldBase* field : master.fields().fields()) {
+        const std::string name(field->name());
+        if (name == "flyed_just_now") continue;  // its write saves the slot; covered by the ascension tests
+        told.clear();
+        ASSERT_EQ(master.set_field_by_name(name, other_value(*field, ++seed)), "");
+        EXPECT_EQ(told, std::vector<std::string>{name});
+    }
+    // In place, by a gain, and by a load: each is an assignment too.
+    told.clear();
+    master.moneys.modify([](engine::Map& m) { m.set(std::string("white"), std::int64_t{9}); });
+    master.gacha_money.add(100);
+    EXPECT_EQ(told, (std::vector<std::string>{"moneys", "gacha_money"}));
+    told.clear();
+    saver.set_data("gacha_money", std::int64_t{300});
+    bus.load_save.emit();
+    EXPECT_NE(std::find(told.begin(), told.end(), "gacha_money"), told.end());
+    EXPECT_EQ(master.gacha_money(), 300);
 }
 
 TEST_F(Fields, RulesHoldForAssignmentsAndLoadsAndMissingContainersBecomeStartValues) {

@@ -336,6 +336,31 @@ TEST_F(MasterFlows, OfflineRewardLevelsUpToTheCapAndShowsTheRest) {
     }
 }
 
+TEST_F(MasterFlows, WithoutAHeroAGainLevelsTheRecordAsFarAsTheCapAndKeepsWhatIsLeft) {
+    struct Case {
+        std::int64_t level;
+        double xp;
+        std::int64_t level_after;
+        bool cap_tip;
+    };
+    for (const Case c : {Case{1, 0, 1, false}, Case{68, 1e12, 70, true}, Case{70, 1e9, 70, true}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        tips.clear();
+        give_hero(c.level);
+        int ups = 0;
+        auto id = bus.player_level_up.connect(bus, [&] { ++ups; });
+        master.give_player_xp(c.xp, false);
+        bus.player_level_up.disconnect(id);
+        EXPECT_EQ(master.player_data->level(), c.level_after);
+        EXPECT_EQ(ups, c.level_after - c.level);
+        EXPECT_EQ(tips, c.cap_tip ? std::vector<std::string>{Master::LEVEL_CAP_TIP} : std::vector<std::string>{})
+            << "one tip for the whole gain";
+        if (c.cap_tip) {
+            EXPECT_GT(master.player_data->now_xp(), master.player_data->next_level_xp()) << "held, not dropped";
+        }
+    }
+}
+
 TEST_F(MasterFlows, CloseRequestWritesEverythingAndSavesTheSlot) {
     master.current_save_slot.set("slot3");
     master.coins.set(777);

@@ -164,6 +164,32 @@ TEST_F(BagKeeperTest, SaveAndLoadRoundTripTheBagAndTheSetting) {
     EXPECT_EQ(loaded->get_auto_recycle_targets()->items[0].to_int(), static_cast<int>(Q::BLUE));
 }
 
+TEST_F(BagKeeperTest, TellsWhenTheBagBecomesFullAndWhenItHasRoomAgainWhateverChangedIt) {
+    std::vector<bool> told;
+    bag->full_changed.connect(listener, [&told](bool full) { told.push_back(full); });
+    fill(49);  // straight into the bag, as equipment rewards do
+    EXPECT_TRUE(told.empty());
+    w.bus->add_item.emit(make_item("第五十件"));  // a picked-up drop
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_TRUE(bag->is_full());
+    w.bus->add_item.emit(make_item("丢失的"));  // refused: still full, nothing new to tell
+    EXPECT_EQ(told, std::vector<bool>{true});
+    w.bus->remove_item.emit(inventory()->item_list().front());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    fill(1);
+    ASSERT_TRUE(w.saver->save("slot1"));
+
+    // A slot loaded with a full bag is told as well.
+    bag = nullptr;
+    restart();
+    ASSERT_EQ(w.saver->load_save("slot1"), game::LoadResult::OK);
+    auto* loaded = w.world->add_child(std::make_unique<BagKeeper>());
+    std::vector<bool> told_after_load;
+    loaded->full_changed.connect(listener, [&told_after_load](bool full) { told_after_load.push_back(full); });
+    w.bus->load_save.emit();
+    EXPECT_EQ(told_after_load, std::vector<bool>{true});
+}
+
 TEST_F(BagKeeperTest, RightAfterAnAscensionTheStoredBagIsNotLoaded) {
     w.saver->set_data("inventory", std::make_shared<game::Inventory>());
     w.saver->get_data("inventory").as<game::Inventory>()->add_item(make_item("旧物"));

@@ -91,10 +91,16 @@ void CoinsPanel::update_ui() {
     if (auto* label = get_node_as<engine::Label>("%ValueLabel")) label->set_text(value_text());
 }
 
+std::string CoinsPanel::field_for(const std::string& target) {
+    return money_key(target) ? std::string("moneys") : target;
+}
+
 void CoinsPanel::ready() {
-    auto& bus = engine::service<EventBus>();
-    bus.update_ui.connect(*this, [this] { update_ui(); });
-    bus.coins_changed.connect(*this, [this] { update_ui(); });
+    engine::service<EventBus>().update_ui.connect(*this, [this] { update_ui(); });
+    // Whatever changed the balance (a kill, a reward, a code, a load), the panel shows it at once.
+    engine::service<Master>().field_changed.connect(*this, [this](std::string_view field) {
+        if (field == field_for(target_)) update_ui();
+    });
     apply_icon();
     update_ui();
 }

@@ -20,6 +20,8 @@ public:
 
     // The icon a target shows; empty for a target with no icon of its own.
     static std::string icon_for(const std::string& target);
+    // The field of Master a target shows ("moneys" for the crafting currencies); the panel follows its changes.
+    static std::string field_for(const std::string& target);
     // The text a target shows now; empty (logged once per panel) for a target Master does not have.
     std::string value_text() const;
     void update_ui();

@@ -32,8 +32,11 @@ void HealingItemsBar::ready() {
         button->pressed.connect(*this, [this] { use_hp_potion(); });
     if (auto* button = get_node_as<engine::Button>("%MpBtn"))
         button->pressed.connect(*this, [this] { use_mp_potion(); });
-    engine::service<EventBus>().player_get_healing_potion.connect(
-        *this, [this](const std::string&, std::int64_t) { update_ui(); });
+    // The counts follow the slot's field whatever changed it: a pickup, a load, a reward.
+    Master& master = engine::service<Master>();
+    master.field_changed.connect(*this, [this, &master](std::string_view field) {
+        if (field == master.player_healing_items.name()) update_ui();
+    });
     update_ui();
 }
 

@@ -24,11 +24,14 @@
 #include "game/global/tessel_saver.h"
 #include "game/global/time_manager.h"
 #include "game/items/asset_directory.h"
+#include "game/items/bag_keeper.h"
 #include "game/items/item_generator.h"
 #include "game/ui/hud/healing_items_bar.h"
 #include "game/ui/hud/hud_panel_faces.h"
 #include "game/ui/hud/skill_item.h"
 #include "game/ui/interface_click.h"
+#include "game/ui/inventory/inventory_models.h"
+#include "game/ui/inventory/inventory_page.h"
 #include "game/ui/widgets/level_up_summary.h"
 
 namespace game {
@@ -42,6 +45,8 @@ constexpr const char* UNLOCK_SKILL_TEXT = "解锁技能：";
 // As the helper buttons of the slide-out.
 constexpr engine::Vec2 PAGE_BUTTON_SIZE{272, 112};
 constexpr double RED_POINT_SIZE = 24;
+constexpr engine::Vec2 FULL_BADGE_SIZE{64, 44};
+constexpr double FULL_BADGE_MARGIN = 6;
 
 bool is_special_ability(std::int64_t id) {
     for (std::int64_t special : Master::SPECIAL_ABILITYS_ID)
@@ -82,6 +87,8 @@ void Hud::ready() {
     install_tool_tips();
     connect_bus();
     connect_buttons();
+    follow_shown_fields();
+    follow_bag();
     build_ability_ui();
     hide_color_rect();
     update_ui();
@@ -200,6 +207,70 @@ engine::BaseButton* Hud::add_page_button(const PageRow& row) {
             more->set_button_pressed(false);
     });
     return added;
+}
+
+void Hud::follow_shown_fields() {
+    Master& master = engine::service<Master>();
+    master.field_changed.connect(*this, [this, &master](std::string_view field) {
+        const FieldBase* shown[] = {&master.current_level,
+                                    &master.current_tower_level,
+                                    &master.next_level_need_kill_count,
+                                    &master.need_kill_enemys_to_next_tower,
+                                    &master.current_location,
+                                    &master.player_name};
+        for (const FieldBase* f : shown)
+            if (f->name() == field) {
+                update_ui();
+                return;
+            }
+    });
+}
+
+void Hud::follow_bag() {
+    auto* button = get_node_as<engine::BaseButton>("%InventoryBtn");
+    BagKeeper* bag = find_bag_keeper(*this);
+    if (!button || !bag) return;
+    bag_ = bag;
+    // The red of the other dots, with a word: a full bag loses every later drop.
+    auto badge = std::make_unique<engine::Panel>(BAG_FULL_BADGE);
+    const auto& theme = *engine::Theme::standard();
+    badge->set_fill_color(theme.bad);
+    badge->set_border_color(theme.text);
+    badge->set_corner_radius(FULL_BADGE_SIZE.y / 2);
+    badge->set_mouse_filter(engine::MouseFilter::IGNORE);
+    badge->set_anchor_left(1);
+    badge->set_anchor_right(1);
+    badge->set_offset_left(-FULL_BADGE_SIZE.x - FULL_BADGE_MARGIN);
+    badge->set_offset_right(-FULL_BADGE_MARGIN);
+    badge->set_offset_top(FULL_BADGE_MARGIN);
+    badge->set_offset_bottom(FULL_BADGE_MARGIN + FULL_BADGE_SIZE.y);
+    auto word = std::make_unique<engine::Label>("满");
+    word->set_role(engine::TextRole::SMALL);
+    word->set_bold(true);
+    word->set_align(engine::TextAlign::CENTER);
+    word->set_vertical_align(engine::VerticalAlign::CENTER);
+    word->set_mouse_filter(engine::MouseFilter::IGNORE);
+    word->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+    badge->add_child(std::move(word));
+    button->add_child(std::move(badge))->set_visible(bag->is_full());
+    bag->full_changed.connect(*this, [this](bool full) { show_bag_full(full); });
+    // After the page change of the button's row: the page has drawn (and recycled) by then.
+    button->pressed.connect(*this, [this] { offer_auto_recycle(); });
+}
+
+void Hud::show_bag_full(bool full) {
+    if (auto* badge = get_node_as<engine::Control>("%InventoryBtn/" + std::string(BAG_FULL_BADGE)))
+        badge->set_visible(full);
+    if (!full || bag_full_told_) return;
+    // Once per run: the badge says it from then on.
+    bag_full_told_ = true;
+    engine::service<EventBus>().new_tips.emit(BAG_FULL_TIP);
+}
+
+void Hud::offer_auto_recycle() {
+    const BagKeeper* bag = bag_.get();
+    if (!bag || !bag->is_full()) return;
+    if (auto* page = dynamic_cast<InventoryPage*>(get_page(PAGE::INVENTORY))) page->show_auto_recycle_panel(true);
 }
 
 void Hud::check_new_day() {

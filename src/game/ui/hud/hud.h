@@ -24,6 +24,8 @@ class TabContainer;
 
 namespace game {
 
+class BagKeeper;
+
 class Hud : public engine::CanvasLayer, public PageHost {
 public:
     static constexpr std::string_view SCENE = "Scene/UI/Hud";
@@ -34,6 +36,9 @@ public:
     static constexpr std::string_view EVERY_DAY_REWARD = "Scene/UI/EveryDayReward";
     static constexpr std::string_view FRIEND_PANEL = "Scene/UI/FriendPanel";
     static constexpr std::string_view SUB_FUNCTION_CLIP = "show_sub_function";
+    static constexpr const char* BAG_FULL_TIP = "背包已满，之后掉落的装备会丢失。打开背包可设置自动回收";
+    // On the bag button while the bag is full.
+    static constexpr const char* BAG_FULL_BADGE = "FullBadge";
 
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
@@ -91,6 +96,13 @@ private:
     void connect_buttons();
     // The button of a page row that the HUD scene does not hold, made in the slide-out beside the helper buttons.
     engine::BaseButton* add_page_button(const PageRow& row);
+    // The stage strip and the name follow the fields of Master they show, whatever assigned them.
+    void follow_shown_fields();
+    // The world's bag: its badge while full, one tip the first time it fills, and the bag button then opening
+    // the automatic recycling beside the bag.
+    void follow_bag();
+    void show_bag_full(bool full);
+    void offer_auto_recycle();
     void check_new_day();
     void on_load_save();
     void on_unlock_new_function(const std::string& key);
@@ -108,6 +120,8 @@ private:
     bool show_every_day_quest_red_point_ = true;
     bool should_show_every_day_reward_ = true;
     bool offline_level_up_get_ = false;
+    engine::WeakRef<BagKeeper> bag_;
+    bool bag_full_told_ = false;
     // The new-day test answered yes for this HUD already (at its creation or at the load).
     bool new_day_seen_ = false;
     std::set<std::string, std::less<>> noted_missing_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/services.h"
 #include "engine/ui/label.h"
+#include "game/global/event_bus.h"
 #include "game/global/master.h"
 #include "game/resources/character_data.h"
 #include "game/ui/inventory/property_info_item.h"
@@ -18,10 +19,15 @@ const engine::ClassInfo& CharacterPanel::static_class_info() {
 
 void CharacterPanel::ready() {
     if (auto* bar = get_node_as<TitleBar>("%TitleBar")) bar->set_title_text("角色");
-    visibility_changed.connect(*this, [this] {
+    const auto follow = [this] {
         if (is_visible_in_tree()) update_ui();
-    });
-    if (is_visible_in_tree()) update_ui();
+    };
+    visibility_changed.connect(*this, follow);
+    // While shown it follows the hero, who keeps fighting behind the page: recomputations, gains and hits.
+    auto& bus = engine::service<EventBus>();
+    bus.player_data_change.connect(*this, follow);
+    bus.update_ui.connect(*this, follow);
+    follow();
 }
 
 void CharacterPanel::update_ui() {

@@ -1,5 +1,6 @@
 // CharacterPanel: the HUD's character page (prefab "Scene/UI/CharacterPanel"): the hero's level and name over
-// the `Propertys` grid of stat rows, all read again each time the page shows. Owned by the HUD's page container.
+// the `Propertys` grid of stat rows, read again each time the page shows and, while it is shown, whenever the
+// hero's figures may have changed (update_ui, player_data_change). Owned by the HUD's page container.
 #pragma once
 
 #include <string_view>
