@@ -33,6 +33,7 @@
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/ui/front/name_validator.h"
 #include "game/ui/front/word_filter.h"
+#include "game/ui/hud/developer_mode.h"
 #include "game/ui/hud/hud.h"
 
 namespace app {
@@ -220,6 +221,7 @@ int run(const std::vector<std::string>& args) {
                                                .seed = options.seed.value_or(engine::Random::fresh_seed()),
                                                .clock = nullptr,
                                                .audio = engine::open_audio_backend(options.headless)});
+        if (options.dev) services.get<game::DeveloperMode>().turn_on();
         auto& master = services.get<game::Master>();
         std::string error;
         if (!master.start(data_dir, &services.get<game::LeaderboardClient>(), game::read_leaderboard_settings(save_dir),

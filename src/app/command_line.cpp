@@ -96,7 +96,7 @@ std::string read_seconds(Options& o, std::string_view option, const std::string&
     return {};
 }
 
-constexpr std::array<OptionDef, 14> OPTIONS{{
+constexpr std::array<OptionDef, 15> OPTIONS{{
     {"--help", "-h", "", "显示本帮助并退出", set_flag<&Options::help>},
     {"--version", "", "", "显示版本并退出", set_flag<&Options::version>},
     {"--headless", "", "", "不开窗口运行，尽可能快地推进固定步长循环", set_flag<&Options::headless>},
@@ -112,6 +112,7 @@ constexpr std::array<OptionDef, 14> OPTIONS{{
     {"--slot", "", "N", "存档位（1 到 3）", read_slot},
     {"--sim-seconds", "", "S", "不开窗口尽快游玩 S 秒游戏时间，存档并输出一行 JSON 摘要", read_seconds},
     {"--gallery", "", "", "在一个画面上展示所有控件、图标与字体", set_flag<&Options::gallery>},
+    {"--dev", "", "", "开发者模式：“更多”里显示白送技能与装备的测试按钮", set_flag<&Options::dev>},
     {"--issue-code", "", "PAYLOAD", "输出内容为 PAYLOAD 的礼包码并退出", set_text<&Options::issue_code>},
 }};
 

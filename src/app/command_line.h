@@ -26,6 +26,7 @@ struct Options {
     std::optional<int> slot{};              // 1..SAVE_SLOT_COUNT
     std::optional<double> sim_seconds{};    // game seconds to play headless before saving
     bool gallery = false;
+    bool dev = false;                         // --dev: the developer's tools on the HUD
     std::optional<std::string> issue_code{};  // the payload of the gift code to print
 
     friend bool operator==(const Options&, const Options&) = default;

@@ -49,6 +49,7 @@ TEST(CommandLine, ValidArguments) {
          {.headless = true, .seed = 7, .new_game = "a=b", .slot = 1, .sim_seconds = 0.5}},
         {{"--new-game", "-dash-name", "--slot", "1"}, {.new_game = "-dash-name", .slot = 1}},
         {{"--gallery"}, {.gallery = true}},
+        {{"--continue", "--slot", "1", "--dev"}, {.continue_game = true, .slot = 1, .dev = true}},
         {{"--issue-code", "{\"coins\":100}"}, {.issue_code = "{\"coins\":100}"}},
         // Help only prints, so a half-formed mode beside it is no error.
         {{"--help", "--slot", "2"}, {.help = true, .slot = 2}},
@@ -111,7 +112,7 @@ TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     const std::string help = app::help_text();
     for (const char* option : {"-h, --help", "--version", "--headless", "--seed N", "--save-dir DIR", "--data-dir DIR",
                                "--frames N", "--script FILE", "--new-game NAME", "--continue", "--slot N",
-                               "--sim-seconds S", "--gallery", "--issue-code PAYLOAD"}) {
+                               "--sim-seconds S", "--gallery", "--dev", "--issue-code PAYLOAD"}) {
         EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
 }

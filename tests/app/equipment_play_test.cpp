@@ -17,16 +17,17 @@ namespace {
 
 constexpr int BAG_SIZE = 50;
 constexpr int EQUIPS = 11;  // one more than there are kinds, so a swap must happen
-// The offline reward may also have shown a level-up summary, which the first press closes: two presses on the
-// character button end on its page either way, and Escape takes it home.
-const std::string PAST_THE_SUMMARY = "click CharacterBtn\nstep 2\nclick CharacterBtn\nstep 2\nkey Escape\nstep 2\n";
+// The level-up that brought the reward shows its summary once the popup is answered; Escape closes it.
+const std::string PAST_THE_SUMMARY = "expect_visible LevelUpAnimation\nkey Escape\nstep 2\n";
 // With seed 3 the eleven items put on include a chest piece.
 const std::string WORN_KIND = "胸甲";
-// Escape takes the open page home, and on the home page closes the game as the window's close button does.
-const std::string CLOSE = "key Escape\nstep 1\nkey Escape\nstep 1\nquit\n";
+// Escape closes a level-up summary the fight may have brought, takes the open page home, and on the home page
+// closes the game as the window's close button does; the script ends with the game.
+const std::string CLOSE = "key Escape\nstep 1\nkey Escape\nstep 1\nkey Escape\nstep 1\nquit\n";
 
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& mode, const std::string& script) {
-    return test_support::run_script(saves, mode + " --slot 1 --seed 3", script);
+    // The item button is one of the developer's.
+    return test_support::run_script(saves, mode + " --slot 1 --seed 3 --dev", script);
 }
 
 // Presses the item button until more items than the bag holds are on their way, and lets them land.

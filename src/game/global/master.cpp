@@ -321,11 +321,8 @@ std::int64_t Master::get_player_score() const {
     return static_cast<std::int64_t>(std::trunc(sum));
 }
 
-engine::MapPtr Master::get_player_level_up_info() const {
-    if (!player_data) return engine::make_map();
-    auto copy = player_data->copy();
-    copy->set_level(copy->level() - 1);
-    return copy->level_up();
+engine::MapPtr Master::get_player_level_up_info() {
+    return player_data ? player_data->take_level_up_changes() : engine::make_map();
 }
 
 void Master::give_player_xp(double value, bool offline) {

@@ -309,7 +309,9 @@ public:
     void save_all_invenrory();
     void update_player_score();
     std::int64_t get_player_score() const;
-    engine::MapPtr get_player_level_up_info() const;
+    // What the hero's level-ups since the last call gave: stat label -> [before the first, after the last];
+    // empty when there was none. Each level-up is told once: the HUD takes it at every level-up signal.
+    engine::MapPtr get_player_level_up_info();
     void get_offline_reward();
     // The window's close request and the system's back request: everything is written and the current slot
     // saved at once, so quitting never loses what happened since the last periodic save. False when the slot

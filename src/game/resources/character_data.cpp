@@ -1,7 +1,9 @@
 #include "game/resources/character_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -93,7 +95,38 @@ void CharacterData::set_critical_rate(double v) { critical_rate_ = std::min(MAX_
 
 void CharacterData::set_atk_cd(double v) { atk_cd_ = v <= MIN_ATK_CD ? MIN_ATK_CD : v; }
 
+namespace {
+
+// What a level-up shows: display text and field, in the order shown.
+constexpr std::array<std::pair<const char*, const char*>, 7> LEVEL_UP_LINES{{
+    {"等级", "level"},
+    {"最大血量", "max_hp"},
+    {"最大魔力", "max_magic"},
+    {"闪避", "evasion"},
+    {"力量", "strength"},
+    {"智慧", "wisdom"},
+    {"敏捷", "agility"},
+}};
+
+}  // namespace
+
+std::vector<engine::Variant> CharacterData::level_up_values() const {
+    std::vector<engine::Variant> values;
+    values.reserve(LEVEL_UP_LINES.size());
+    for (const auto& [label, field] : LEVEL_UP_LINES) values.push_back(get(field));
+    return values;
+}
+
+engine::MapPtr CharacterData::level_up_map(const std::vector<engine::Variant>& before) const {
+    auto changes = engine::make_map();
+    const std::vector<engine::Variant> after = level_up_values();
+    for (std::size_t i = 0; i < LEVEL_UP_LINES.size(); ++i)
+        changes->set(LEVEL_UP_LINES[i].first, engine::make_list({before[i], after[i]}));
+    return changes;
+}
+
 engine::MapPtr CharacterData::level_up() {
+    std::vector<engine::Variant> before = level_up_values();
     set_now_xp(0);
     set_level(level_ + 1);
     set_max_hp(max_hp_ + 6);
@@ -105,18 +138,15 @@ engine::MapPtr CharacterData::level_up() {
     set_max_magic(max_magic_ + static_cast<double>(wisdom_));
     set_defense(defense_ + static_cast<double>(strength_));
     set_evasion(evasion_ + static_cast<double>(agility_) * 0.025);
+    engine::MapPtr changes = level_up_map(before);
+    if (!untold_level_ups_from_) untold_level_ups_from_ = std::move(before);
+    return changes;
+}
 
-    auto changes = engine::make_map();
-    auto pair = [](engine::Variant first, engine::Variant second) {
-        return engine::make_list({std::move(first), std::move(second)});
-    };
-    changes->set("等级", pair(level_ - 1, level_));
-    changes->set("最大血量", pair(max_hp_ - 6, max_hp_));
-    changes->set("最大魔力", pair(max_magic_ - 3, max_magic_));
-    changes->set("闪避", pair(evasion_ - 1, evasion_));
-    changes->set("力量", pair(strength_ - 1, strength_));
-    changes->set("智慧", pair(wisdom_ - 1, wisdom_));
-    changes->set("敏捷", pair(agility_ - 1, agility_));
+engine::MapPtr CharacterData::take_level_up_changes() {
+    if (!untold_level_ups_from_) return engine::make_map();
+    engine::MapPtr changes = level_up_map(*untold_level_ups_from_);
+    untold_level_ups_from_.reset();
     return changes;
 }
 

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
@@ -33,9 +35,12 @@ public:
     engine::Signal<CharacterData> hp_is_zero;
 
     // --- levels
-    // One level more; the map "等级", "最大血量", ... -> [first, second], second being the value now and first
-    // that value minus the line's fixed step (so not always the value before the call).
+    // One level more; the map "等级", "最大血量", "最大魔力", "闪避", "力量", "智慧", "敏捷" -> [the value before the
+    // call, the value after it].
     engine::MapPtr level_up();
+    // The same map over every level-up since the last call: [before the first, now]; empty when there was none.
+    // Several levels reached in a row are told once, whenever the teller gets to it.
+    engine::MapPtr take_level_up_changes();
     // The stat gains of the record's own level, added to what it holds.
     void set_property_from_level();
     // The stat gains of level `l`; speed gains a random share.
@@ -135,6 +140,9 @@ public:
 
 private:
     void add_level_gains(std::int64_t l);
+    // The values of the level-up lines, in their order.
+    std::vector<engine::Variant> level_up_values() const;
+    engine::MapPtr level_up_map(const std::vector<engine::Variant>& before) const;
 
     bool is_player_ = false;
     std::int64_t level_ = 1;
@@ -174,6 +182,8 @@ private:
     double atk_range_ = 125;
     engine::MapPtr quipments_ = engine::make_map();
     std::string name_;
+    // The line values before the first level-up not yet taken; not a field, so neither saved nor copied.
+    std::optional<std::vector<engine::Variant>> untold_level_ups_from_;
 };
 
 using CharacterDataPtr = std::shared_ptr<CharacterData>;

@@ -1,11 +1,13 @@
 // The HUD's pages and the way back: every page, and the title bar heading it, finds the nearest PageHost above it
 // (the HUD) and asks it to change the page. The host is owned by the tree like any node; this is only its face.
+// The panels a page opens over itself are PagePanels, which Escape and leaving the page close.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "engine/ui/control.h"
 
 namespace game {
 
@@ -60,5 +62,22 @@ PageHost* find_page_host(engine::Node& from);
 
 // What a page's back button does: the interface click, then the owning HUD's home page (nothing outside a HUD).
 void return_home(engine::Node& from);
+
+// A panel a page opens over itself (回收, 自动回收, 兑换码, the forge's picker): Escape closes the topmost one before
+// the page goes home, and a page that is left closes all of its own, so none stays open inside a hidden page.
+// Owned by its page like any node.
+class PagePanel : public engine::Control {
+public:
+    static const engine::ClassInfo& static_class_info();
+    const engine::ClassInfo& class_info() const override { return static_class_info(); }
+
+    // The panel's own way out (its cancel); a plain panel hides.
+    virtual void close_panel() { hide(); }
+};
+
+// The open panel drawn last inside `page` (the deepest of the last in tree order); nullptr when none is open.
+PagePanel* topmost_open_panel(engine::Node& page);
+// Closes every open panel inside `page`, the topmost first.
+void close_open_panels(engine::Node& page);
 
 }  // namespace game

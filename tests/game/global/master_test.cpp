@@ -196,15 +196,22 @@ TEST_F(MasterFlows, ScoreSumsTheCountedPropertiesAndTruncates) {
     EXPECT_EQ(saver.get_data("player_score").to_int(), 123);
 }
 
-TEST_F(MasterFlows, LevelUpInfoLeavesTheHeroUntouched) {
-    give_hero(5);
+// The hero had 3 strength at level 1 and has 4 at level 2: the info says so, not what a further level would give.
+TEST_F(MasterFlows, LevelUpInfoIsTheStatsBeforeAndAfterTheLevelUpAndIsToldOnce) {
+    give_hero(1);
+    master.player_data->set_strength(3);
+    EXPECT_TRUE(master.get_player_level_up_info()->empty());
+    master.give_player_xp(master.player_data->next_level_xp() + 1, false);
+    ASSERT_EQ(master.player_data->level(), 2);
     const auto info = master.get_player_level_up_info();
-    EXPECT_FALSE(info->empty());
-    EXPECT_EQ(master.player_data->level(), 5);
-    const engine::Variant* level = info->find(std::string("等级"));
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->as_list()->items[0].to_int(), 4);
-    EXPECT_EQ(level->as_list()->items[1].to_int(), 5);
+    const auto pair = [&info](const char* label) {
+        const engine::Variant* line = info->find(std::string(label));
+        return line ? line->as_list()->items : std::vector<engine::Variant>{};
+    };
+    EXPECT_EQ(pair("等级"), (std::vector<engine::Variant>{std::int64_t{1}, std::int64_t{2}}));
+    EXPECT_EQ(pair("力量"), (std::vector<engine::Variant>{std::int64_t{3}, std::int64_t{4}}));
+    EXPECT_EQ(master.player_data->strength(), 4);
+    EXPECT_TRUE(master.get_player_level_up_info()->empty());
 }
 
 TEST_F(MasterFlows, SaveWritesTheLeaveTimeAndTheCurrencies) {

@@ -212,8 +212,10 @@ TEST(CharacterData, LevelUpChangesAndItsMap) {
     EXPECT_EQ(d.hp(), 70);
     EXPECT_EQ(d.magic(), 20);
 
+    // Each line from the value before the call to the value after it: 最大魔力 also rose by the new wisdom, 闪避 by
+    // the new agility's share.
     const std::vector<std::pair<std::string, std::pair<double, double>>> expected = {
-        {"等级", {1, 2}},   {"最大血量", {100, 106}}, {"最大魔力", {61, 64}}, {"闪避", {5.275, 6.275}},
+        {"等级", {1, 2}},   {"最大血量", {100, 106}}, {"最大魔力", {50, 64}}, {"闪避", {5, 6.275}},
         {"力量", {10, 11}}, {"智慧", {10, 11}},       {"敏捷", {10, 11}},
     };
     ASSERT_EQ(changes->size(), expected.size());
@@ -230,7 +232,7 @@ TEST(CharacterData, LevelUpChangesAndItsMap) {
     EXPECT_EQ(changes->find(std::string("等级"))->as_list()->items[1].kind(), engine::VariantKind::INT);
 }
 
-TEST(CharacterData, LevelUpAtTheAttributeCapShows199To200) {
+TEST(CharacterData, LevelUpAtTheAttributeCapShowsNoRise) {
     CharacterData d;
     d.set_strength(200);
     d.set_wisdom(200);
@@ -239,9 +241,32 @@ TEST(CharacterData, LevelUpAtTheAttributeCapShows199To200) {
     EXPECT_EQ(d.strength(), 200);
     for (const char* label : {"力量", "智慧", "敏捷"}) {
         const auto pair = changes->find(std::string(label))->as_list();
-        EXPECT_EQ(pair->items[0], engine::Variant(199)) << label;
+        EXPECT_EQ(pair->items[0], engine::Variant(200)) << label;
         EXPECT_EQ(pair->items[1], engine::Variant(200)) << label;
     }
+}
+
+TEST(CharacterData, LevelUpsNotYetToldAreTakenOnceFromTheFirstBeforeToNow) {
+    CharacterData d;
+    d.set_level(4);
+    d.set_strength(3);
+    d.set_max_hp(60);
+    EXPECT_TRUE(d.take_level_up_changes()->empty());
+    d.level_up();
+    d.level_up();
+    d.level_up();
+    // A copy carries the stats, not what is still to tell.
+    EXPECT_TRUE(d.copy()->take_level_up_changes()->empty());
+    const engine::MapPtr told = d.take_level_up_changes();
+    ASSERT_EQ(told->size(), 7u);
+    const auto pair = [&told](const char* label) { return told->find(std::string(label))->as_list()->items; };
+    EXPECT_EQ(pair("等级"), (std::vector<engine::Variant>{std::int64_t{4}, std::int64_t{7}}));
+    EXPECT_EQ(pair("力量"), (std::vector<engine::Variant>{std::int64_t{3}, std::int64_t{6}}));
+    EXPECT_EQ(pair("最大血量"), (std::vector<engine::Variant>{60.0, 78.0}));
+    EXPECT_TRUE(d.take_level_up_changes()->empty());
+
+    d.level_up();
+    EXPECT_EQ(d.take_level_up_changes()->find(std::string("等级"))->as_list()->items[0], engine::Variant(7));
 }
 
 class CharacterLevelGains : public ::testing::Test {

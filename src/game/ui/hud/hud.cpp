@@ -26,6 +26,7 @@
 #include "game/items/asset_directory.h"
 #include "game/items/bag_keeper.h"
 #include "game/items/item_generator.h"
+#include "game/ui/hud/developer_mode.h"
 #include "game/ui/hud/healing_items_bar.h"
 #include "game/ui/hud/hud_panel_faces.h"
 #include "game/ui/hud/skill_item.h"
@@ -33,6 +34,8 @@
 #include "game/ui/inventory/inventory_models.h"
 #include "game/ui/inventory/inventory_page.h"
 #include "game/ui/widgets/level_up_summary.h"
+#include "game/ui/widgets/modal_queue.h"
+#include "game/ui/widgets/popup.h"
 
 namespace game {
 
@@ -83,6 +86,7 @@ const engine::ClassInfo& Hud::static_class_info() {
 // --- creation
 
 void Hud::ready() {
+    modals_ = add_child(std::make_unique<ModalQueue>());
     build_pages();
     install_tool_tips();
     connect_bus();
@@ -114,7 +118,10 @@ void Hud::build_pages() {
             stand_in->set_mouse_filter(engine::MouseFilter::IGNORE);
             node = std::move(stand_in);
         }
-        pages->add_child(std::move(node));
+        auto* added = static_cast<engine::Control*>(pages->add_child(std::move(node)));
+        added->visibility_changed.connect(*this, [this, added] {
+            if (!added->is_visible()) on_page_hidden(*added);
+        });
     }
 }
 
@@ -162,10 +169,18 @@ void Hud::connect_buttons() {
     }
     if (auto* more = get_node_as<engine::BaseButton>("%ShowMoreBtn"))
         more->toggled.connect(*this, [this](bool shown) { toggle_sub_functions(shown); });
-    if (auto* button = get_node_as<engine::BaseButton>("%GetSkillBtn"))
-        button->pressed.connect(*this, [this] { get_skill(); });
     if (auto* button = get_node_as<engine::BaseButton>("%GetFreeBtn"))
         button->pressed.connect(*this, [this] { get_free(); });
+    connect_developer_buttons();
+}
+
+void Hud::connect_developer_buttons() {
+    const bool on = engine::service<DeveloperMode>().on();
+    for (const char* name : {"%GetSkillBtn", "%GetEquipmentBtn"})
+        if (auto* button = get_node_as<engine::Control>(name)) button->set_visible(on);
+    if (!on) return;
+    if (auto* button = get_node_as<engine::BaseButton>("%GetSkillBtn"))
+        button->pressed.connect(*this, [this] { get_skill(); });
     if (auto* button = get_node_as<engine::BaseButton>("%GetEquipmentBtn")) {
         button->pressed.connect(*this, [this] { get_equipment(); });
         auto& services = engine::Services::current();
@@ -322,9 +337,27 @@ PAGE Hud::get_current_page() const {
 
 void Hud::change_page(PAGE page) {
     play_interface_click();
+    // Home closes the item tooltip; so does any page left behind, with its panels (on_page_hidden).
     if (page == PAGE::HOME) engine::service<EventBus>().change_item_tooltip_state.emit(nullptr);
     if (engine::TabContainer* pages = get_pages()) pages->set_current_tab(static_cast<int>(page));
     if (auto* strip = get_node_as<engine::Control>("%HealingItemsBar")) strip->set_visible(true);
+}
+
+void Hud::on_page_hidden(engine::Control& page) {
+    close_open_panels(page);
+    engine::service<EventBus>().change_item_tooltip_state.emit(nullptr);
+}
+
+bool Hud::close_topmost_panel() {
+    if (auto* tooltip = get_node_as<engine::Control>("ItemToolTip"); tooltip && tooltip->is_visible()) {
+        engine::service<EventBus>().change_item_tooltip_state.emit(nullptr);
+        return true;
+    }
+    engine::Control* page = get_page(get_current_page());
+    PagePanel* panel = page ? topmost_open_panel(*page) : nullptr;
+    if (!panel) return false;
+    panel->close_panel();
+    return true;
 }
 
 void Hud::close_or_ask() {
@@ -334,7 +367,7 @@ void Hud::close_or_ask() {
     }
     engine::log_warn("HUD: 退出时存档没有写成，询问玩家");
     const engine::WeakRef<Hud> self(this);
-    engine::service<EventBus>().show_popup.emit(
+    auto popup = Popup::make(
         "存档失败", "退出时没能写入存档，本次的进度会丢失。\n可以检查存档目录后重试，或者仍然退出。", true,
         [self] {
             if (Hud* hud = self.get()) hud->close_or_ask();
@@ -342,16 +375,18 @@ void Hud::close_or_ask() {
         [self] {
             if (engine::SceneTree* tree = self ? self->get_tree() : nullptr) tree->quit();
         });
-    // The popup is the HUD's newest child; its buttons say what they do here.
-    engine::Node* popup = get_child_count() ? get_child(get_child_count() - 1) : nullptr;
     if (!popup) return;
     if (auto* yes = dynamic_cast<engine::Button*>(popup->find_child("YesBtn"))) yes->set_text("重试");
     if (auto* cancel = dynamic_cast<engine::Button*>(popup->find_child("CancelBtn"))) cancel->set_text("仍然退出");
+    // The player's own question goes before whatever waits.
+    present_popup(std::move(popup), true);
 }
 
 void Hud::unhandled_input(engine::InputEvent& event) {
     if (!event.is_key_press("Escape") || event.echo) return;
     event.handled = true;
+    // Popups and the summary hear it before the HUD; then the topmost panel, the page, and last the game.
+    if (close_topmost_panel()) return;
     if (get_current_page() != PAGE::HOME) {
         change_page(PAGE::HOME);
         return;
@@ -467,7 +502,13 @@ void Hud::set_show_every_day_quest_red_point(bool show) {
 void Hud::set_should_show_every_day_reward(bool show) {
     should_show_every_day_reward_ = show;
     if (show)
-        if (std::unique_ptr<engine::Node> panel = build_or_note(EVERY_DAY_REWARD)) add_child(std::move(panel));
+        if (std::unique_ptr<engine::Node> panel = build_or_note(EVERY_DAY_REWARD)) {
+            // Set by name before the HUD is ready, there is no queue yet and nothing else up.
+            if (modals_)
+                modals_->push(std::move(panel), *this);
+            else
+                add_child(std::move(panel));
+        }
     engine::service<TesselSaver>().set_data(EVERY_DAY_REWARD_KEY, show);
 }
 
@@ -504,28 +545,33 @@ std::unique_ptr<engine::Node> Hud::build_or_note(std::string_view prefab) {
     return engine::service<Builder>().build(prefab);
 }
 
-engine::Node* Hud::replace_content(engine::Node* container, std::unique_ptr<engine::Node> panel) {
-    if (!container) return nullptr;
-    for (engine::Node* child : container->get_children()) {
-        std::shared_ptr<engine::Node> gone(container->remove_child(child));
-        container->call_deferred([gone] {});
-    }
-    return panel ? container->add_child(std::move(panel)) : nullptr;
-}
-
 void Hud::show_animation(const std::string& key, const engine::MapPtr& info, bool offline) {
     if (key == "LevelUp") {
-        if (offline) {
-            if (offline_level_up_get_) return;
-            offline_level_up_get_ = true;
-        }
-        auto* container = get_node("%LevelUpContainer");
-        replace_content(container, nullptr);
-        engine::service<SoundManager>().play_ui_sound(Const::SOUNDS.get("WindUp"));
-        replace_content(container, build_or_note(LevelUpSummary::SCENE));
+        show_level_up(offline);
         return;
     }
     if (key == "PropertyContrast") show_property_contrast(info);
+}
+
+void Hud::show_level_up(bool offline) {
+    // Taken at every level-up, shown or not, so a later summary never tells an old one.
+    const engine::MapPtr changes = engine::service<Master>().get_player_level_up_info();
+    if (auto* summary = modals_->find<LevelUpSummary>()) {
+        summary->add_level_ups(*changes);
+        return;
+    }
+    if (offline) {
+        if (offline_level_up_get_) return;
+        offline_level_up_get_ = true;
+    }
+    std::unique_ptr<engine::Node> node = build_or_note(LevelUpSummary::SCENE);
+    auto* summary = dynamic_cast<LevelUpSummary*>(node.get());
+    auto* container = get_node("%LevelUpContainer");
+    if (!summary || !container) return;
+    summary->add_level_ups(*changes);
+    summary->tree_entered.connect(*this,
+                                  [] { engine::service<SoundManager>().play_ui_sound(Const::SOUNDS.get("WindUp")); });
+    modals_->push(std::move(node), *container);
 }
 
 // --- the buttons' own actions

@@ -25,6 +25,8 @@ class TabContainer;
 namespace game {
 
 class BagKeeper;
+class ModalQueue;
+class Popup;
 
 class Hud : public engine::CanvasLayer, public PageHost {
 public:
@@ -52,11 +54,15 @@ public:
     // --- what the HUD shows
     void update_ui();
     void build_ability_ui();
-    // "LevelUp" (offline: at most once per HUD) and "PropertyContrast"; other keys do nothing.
+    // "LevelUp" (offline: at most once per HUD) and "PropertyContrast"; other keys do nothing. Level-ups while a
+    // summary is up or waiting join it; a comparison while one is up or waiting replaces what it shows.
     void show_animation(const std::string& key, const engine::MapPtr& info = nullptr, bool offline = false);
     void new_tip(const std::string& text);
+    // Up at once when no other modal panel is, else after those waiting.
     void show_popup(const std::string& title, const std::string& desc, bool show_cancel_btn = false,
                     std::function<void()> yes_event = {}, std::function<void()> cancel_event = {});
+    // The modal panels (popups, summary, comparison, daily reward), one on screen at a time.
+    ModalQueue* get_modals() const { return modals_; }
     void show_damage_number(engine::Vec2 pos, const std::string& text, bool crit);
     void show_color_rect();
     void hide_color_rect();
@@ -71,7 +77,7 @@ public:
     void set_should_show_every_day_reward(bool show);
     bool get_offline_level_up_get() const { return offline_level_up_get_; }
 
-    // --- the buttons' actions that are not page changes
+    // --- the buttons' actions that are not page changes (get_skill and get_equipment: developer mode only)
     void toggle_sub_functions(bool shown);
     void get_skill();
     void get_free();
@@ -92,8 +98,18 @@ private:
     // The item tooltip and the one it is compared with (hud_widgets.cpp, with the other shared widgets).
     void install_tool_tips();
     void show_property_contrast(const engine::MapPtr& info);
+    void show_level_up(bool offline);
+    // The popup through the modal queue, its sound played when it goes up; `first`: before the waiting ones.
+    void present_popup(std::unique_ptr<Popup> popup, bool first = false);
+    // Escape's first stop: the item tooltip, else the topmost panel open inside the current page. False when
+    // neither is open.
+    bool close_topmost_panel();
+    // A page left behind takes what was open over it along: its panels and the item tooltip.
+    void on_page_hidden(engine::Control& page);
     void connect_bus();
     void connect_buttons();
+    // 解锁技能 and 获得装备: shown and wired only in developer mode.
+    void connect_developer_buttons();
     // The button of a page row that the HUD scene does not hold, made in the slide-out beside the helper buttons.
     engine::BaseButton* add_page_button(const PageRow& row);
     // The stage strip and the name follow the fields of Master they show, whatever assigned them.
@@ -113,8 +129,6 @@ private:
     void show_red_dots(RedPoint which, bool show);
     // The prefab built, or nothing with one warning per path for the HUD's lifetime (screens not made yet).
     std::unique_ptr<engine::Node> build_or_note(std::string_view prefab);
-    // Replaces whatever `container` holds by `panel` (nothing added when it is null).
-    static engine::Node* replace_content(engine::Node* container, std::unique_ptr<engine::Node> panel);
 
     bool show_days_checkin_red_point_ = true;
     bool show_every_day_quest_red_point_ = true;
@@ -122,6 +136,7 @@ private:
     bool offline_level_up_get_ = false;
     engine::WeakRef<BagKeeper> bag_;
     bool bag_full_told_ = false;
+    ModalQueue* modals_ = nullptr;  // made first when the HUD is ready
     // The new-day test answered yes for this HUD already (at its creation or at the load).
     bool new_day_seen_ = false;
     std::set<std::string, std::less<>> noted_missing_;

@@ -11,6 +11,7 @@
 #include "game/ui/hud/hud.h"
 #include "game/ui/tooltip/item_tool_tip.h"
 #include "game/ui/widgets/damage_lable.h"
+#include "game/ui/widgets/modal_queue.h"
 #include "game/ui/widgets/popup.h"
 #include "game/ui/widgets/property_contrast.h"
 #include "game/ui/widgets/tips.h"
@@ -52,12 +53,16 @@ void Hud::new_tip(const std::string& text) {
 
 void Hud::show_popup(const std::string& title, const std::string& desc, bool show_cancel_btn,
                      std::function<void()> yes_event, std::function<void()> cancel_event) {
+    present_popup(Popup::make(title, desc, show_cancel_btn, std::move(yes_event), std::move(cancel_event)));
+}
+
+void Hud::present_popup(std::unique_ptr<Popup> popup, bool first) {
     hide_color_rect();
-    engine::service<SoundManager>().play_ui_sound(Master::POPUP_SOUNDS);
-    auto popup = Popup::make(title, desc, show_cancel_btn, std::move(yes_event), std::move(cancel_event));
     if (!popup) return;
     popup->closed.connect(*this, [this] { hide_color_rect(); });
-    add_child(std::move(popup));
+    // Heard when it shows, which may be after the ones before it were answered.
+    popup->tree_entered.connect(*this, [] { engine::service<SoundManager>().play_ui_sound(Master::POPUP_SOUNDS); });
+    modals_->push(std::move(popup), *this, first);
 }
 
 void Hud::show_damage_number(engine::Vec2 pos, const std::string& text, bool crit) {
@@ -70,11 +75,17 @@ void Hud::show_damage_number(engine::Vec2 pos, const std::string& text, bool cri
 }
 
 void Hud::show_property_contrast(const engine::MapPtr& info) {
+    const engine::MapPtr data = info ? info : engine::make_map();
+    // Only the latest change is worth showing.
+    if (auto* waiting = modals_->find<PropertyContrast>()) {
+        waiting->show_animation(data);
+        return;
+    }
     auto panel = build_as<PropertyContrast>(PropertyContrast::SCENE);
-    if (!panel) return;
-    auto* shown =
-        static_cast<PropertyContrast*>(replace_content(get_node("%PropertyChangeContainer"), std::move(panel)));
-    if (shown) shown->show_animation(info ? info : engine::make_map());
+    engine::Node* container = get_node("%PropertyChangeContainer");
+    if (!panel || !container) return;
+    panel->show_animation(data);
+    modals_->push(std::move(panel), *container);
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ namespace game {
 namespace {}  // namespace
 
 const engine::ClassInfo& RecyclePanel::static_class_info() {
-    static const engine::ClassInfo info("RecyclePanel", &engine::Control::static_class_info());
+    static const engine::ClassInfo info("RecyclePanel", &PagePanel::static_class_info());
     return info;
 }
 

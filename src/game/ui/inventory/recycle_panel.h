@@ -1,17 +1,17 @@
 // RecyclePanel: the manual recycling panel (prefab "Scene/UI/RecyclePanel"), made by the inventory page as its
 // child. The chosen qualities' bag items are paid out at their price in coins and removed; the panel stays open
-// until Cancel removes it. The page owns it while it is open.
+// until Cancel removes it (or Escape, or leaving the page). The page owns it while it is open.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
-#include "engine/ui/control.h"
 #include "game/global/const.h"
+#include "game/ui/page_host.h"
 
 namespace game {
 
-class RecyclePanel : public engine::Control {
+class RecyclePanel : public PagePanel {
 public:
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
@@ -22,6 +22,7 @@ public:
     std::size_t recycle();
     // CancelBtn.
     void cancel();
+    void close_panel() override { cancel(); }
 
     void ready() override;
 

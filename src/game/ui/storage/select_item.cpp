@@ -15,7 +15,7 @@
 namespace game {
 
 const engine::ClassInfo& SelectItem::static_class_info() {
-    static const engine::ClassInfo info("SelectItem", &engine::Control::static_class_info());
+    static const engine::ClassInfo info("SelectItem", &PagePanel::static_class_info());
     return info;
 }
 

@@ -1,20 +1,20 @@
 // SelectItem: the forge's item picker (prefab "Scene/UI/SelectItem"): the bag as a grid of cells in "display"
 // mode (a press shows the item's tooltip without a button and selects it), the title bar `STitleBar` and the
 // button `SYesBtn`, which hands the choice to the forge and hides the picker. It keeps its cells for its whole
-// life; only their items change. Owned by the forge page that shows it.
+// life; only their items change. Escape and leaving the page run its cancel. Owned by the forge page that shows it.
 #pragma once
 
 #include <functional>
 
 #include "engine/core/object.h"
-#include "engine/ui/control.h"
 #include "game/global/game_records.h"
+#include "game/ui/page_host.h"
 
 namespace game {
 
 class ForgeTarget;
 
-class SelectItem : public engine::Control {
+class SelectItem : public PagePanel {
 public:
     static constexpr const char* TITLE = "选择装备";
 
@@ -30,6 +30,9 @@ public:
 
     // What the title bar's back button does; by default the click and the picker hides.
     std::function<void()> cancel_event;
+    void close_panel() override {
+        if (cancel_event) cancel_event();
+    }
 
     // Cell i shows the bag's item i; the rest are empty.
     void refresh();

@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/services.h"
-#include "engine/render/view.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/gui.h"
@@ -24,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec2 CANVAS{engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
 // Room between the worn item's panel and the pressed item's below it.
 constexpr double STACK_GAP = 16;
 // Dark quality colours (green, purple) vanish on the raised panel: the title mixes in this much ivory.
@@ -167,13 +165,13 @@ void ItemToolTip::place(bool differ) {
     const engine::Vec2 size = measured_size();
     ItemToolTip* above = differ ? get_target_differ_item() : nullptr;
     if (!above || !above->is_visible()) {
-        move_to_canvas(tooltip_origin(pointer, size, CANVAS));
+        move_to_canvas(tooltip_origin(pointer, size, TOOLTIP_AREA));
         return;
     }
     // The worn item's panel at the pointer, the pressed one's directly below: the pair moves as one box.
     const engine::Vec2 above_size = above->get_size();
     const engine::Vec2 pair{std::max(size.x, above_size.x), above_size.y + STACK_GAP + size.y};
-    const engine::Vec2 at = tooltip_origin(pointer, pair, CANVAS);
+    const engine::Vec2 at = tooltip_origin(pointer, pair, TOOLTIP_AREA);
     above->move_to_canvas(at);
     move_to_canvas({at.x, at.y + above_size.y + STACK_GAP});
 }

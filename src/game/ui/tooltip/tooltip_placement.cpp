@@ -8,13 +8,13 @@
 
 namespace game {
 
-engine::Vec2 tooltip_origin(engine::Vec2 pointer, engine::Vec2 size, engine::Vec2 canvas) {
+engine::Vec2 tooltip_origin(engine::Vec2 pointer, engine::Vec2 size, engine::Vec2 area) {
     engine::Vec2 at = pointer + TOOLTIP_POINTER_OFFSET;
-    if (at.x + size.x > canvas.x) at.x -= size.x;
-    if (at.y + size.y > canvas.y) at.y -= size.y;
-    // A flip near the opposite edge may push a box out there; keep what fits on the canvas.
-    at.x = std::clamp(at.x, 0.0, std::max(0.0, canvas.x - size.x));
-    at.y = std::clamp(at.y, 0.0, std::max(0.0, canvas.y - size.y));
+    if (at.x + size.x > area.x) at.x -= size.x;
+    if (at.y + size.y > area.y) at.y -= size.y;
+    // A flip near the opposite edge may push a box out there; keep what fits in the area.
+    at.x = std::clamp(at.x, 0.0, std::max(0.0, area.x - size.x));
+    at.y = std::clamp(at.y, 0.0, std::max(0.0, area.y - size.y));
     return at;
 }
 

@@ -12,7 +12,7 @@ const engine::ClassInfo& PropertyContrast::static_class_info() {
 void PropertyContrast::show_animation(const engine::MapPtr& data) {
     engine::Node* items = get_node("%Items");
     if (!items || !data) return;
-    add_stat_lines(*items, *data);
+    show_stat_lines(*items, *data);
 }
 
 }  // namespace game

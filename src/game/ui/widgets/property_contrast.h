@@ -16,7 +16,8 @@ public:
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
-    // `data`: stat name -> list [before, after], one line per entry in the map's order.
+    // `data`: stat name -> list [before, after], one line per entry in the map's order, in place of the lines
+    // shown before.
     void show_animation(const engine::MapPtr& data);
 };
 

@@ -7,7 +7,8 @@
 
 namespace game {
 
-void add_stat_lines(engine::Node& list, const engine::Map& changes) {
+void show_stat_lines(engine::Node& list, const engine::Map& changes) {
+    while (list.get_child_count() > 0) list.remove_child(list.get_child(list.get_child_count() - 1));
     auto& builder = engine::service<Builder>();
     for (const auto& [key, value] : changes) {
         const std::string title = engine::map_key_text(key);

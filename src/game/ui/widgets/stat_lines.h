@@ -7,8 +7,8 @@
 
 namespace game {
 
-// One line (prefab "Scene/UI/PropertyUpArrow") per entry, in the map's order; entries that are not a pair of
-// numbers are logged and skipped.
-void add_stat_lines(engine::Node& list, const engine::Map& changes);
+// One line (prefab "Scene/UI/PropertyUpArrow") per entry, in the map's order, in place of the lines the list held;
+// entries that are not a pair of numbers are logged and skipped.
+void show_stat_lines(engine::Node& list, const engine::Map& changes);
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// TapToClosePanel: the base of the full-screen notices (stat comparison, level-up summary): a box that pops in
-// over a light dim and goes with one press anywhere (its full-size %CloseBtn) or with Escape / Return.
+// TapToClosePanel: the base of the notices (stat comparison, level-up summary): a box that pops in and goes with a
+// press on its %CloseBtn (the comparison's covers the screen, the summary's only its box) or with Escape / Return.
 // Owned by the container it is added to.
 #pragma once
 

@@ -14,6 +14,7 @@
 #include "game/tessel/tessel_ability.h"
 #include "game/ui/hud/boss_hp_bar.h"
 #include "game/ui/hud/coins_panel.h"
+#include "game/ui/hud/developer_mode.h"
 #include "game/ui/hud/healing_items_bar.h"
 #include "game/ui/hud/skill_item.h"
 #include "game/ui/widgets/damage_lable.h"
@@ -270,6 +271,7 @@ TEST_F(HudTest, TheMoreButtonSlidesTheSecondaryButtonsOutAndBack) {
 }
 
 TEST_F(HudTest, TheTestButtonsUnlockASkillFreeTheHeroAndDropAnItem) {
+    fixture.services.get<game::DeveloperMode>().turn_on();
     ASSERT_TRUE(world_hud());
     std::vector<std::int64_t> unlocked;
     std::vector<std::pair<game::InventoryItemPtr, engine::Vec2>> drops;

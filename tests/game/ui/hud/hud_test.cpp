@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../tooltip/tooltip_items.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
@@ -15,6 +16,7 @@
 #include "game/global/const.h"
 #include "game/global/tessel_saver.h"
 #include "game/resources/time_resource.h"
+#include "game/ui/hud/developer_mode.h"
 #include "game/ui/hud/hud_pages.h"
 #include "game/ui/widgets/level_up_summary.h"
 #include "game/ui/widgets/popup.h"
@@ -59,25 +61,32 @@ TEST_F(HudTest, PagesStandInPageOrderAndOnlyTheBuiltOnesComeFromPrefabs) {
     EXPECT_EQ(hud->get_current_page(), PAGE::HOME);
 }
 
-TEST_F(HudTest, ChangePagePlaysTheClickShowsThePotionsAndClosesTheTooltipOnlyForHome) {
+TEST_F(HudTest, ChangePagePlaysTheClickShowsThePotionsAndThePageLeftClosesTheTooltip) {
     ASSERT_TRUE(lone_hud());
+    auto* tooltip = node("ItemToolTip");
+    ASSERT_NE(tooltip, nullptr);
     struct Case {
-        PAGE page;
-        int tooltip_closes;
+        PAGE from, to;
+        bool tooltip_stays;
     };
-    for (const Case c : {Case{PAGE::INVENTORY, 0}, Case{PAGE::SETTING, 0}, Case{PAGE::RANKING_LIST, 0},
-                         Case{PAGE::HOME, 1}, Case{PAGE::HOME, 1}}) {
-        SCOPED_TRACE(game::page_name(c.page));
+    for (const Case c :
+         {Case{PAGE::INVENTORY, PAGE::INVENTORY, true}, Case{PAGE::INVENTORY, PAGE::CHARACTER_PANEL, false},
+          Case{PAGE::REPO, PAGE::SETTING, false}, Case{PAGE::SETTING, PAGE::RANKING_LIST, false},
+          Case{PAGE::INVENTORY, PAGE::HOME, false}, Case{PAGE::HOME, PAGE::HOME, false}}) {
+        SCOPED_TRACE(std::string(game::page_name(c.from)) + " -> " + std::string(game::page_name(c.to)));
+        hud->change_page(c.from);
+        fixture.bus->change_item_tooltip_state.emit(tooltip_test::make_item("头盔"));
+        ASSERT_TRUE(tooltip->is_visible());
         node("%HealingItemsBar")->set_visible(false);
-        tooltip_closes = 0;
         fixture.frames(1);  // a sound asked for twice in one frame plays once
         const int clicks = plays(game::Master::CLICK_SOUNDS);
-        hud->change_page(c.page);
-        EXPECT_EQ(tooltip_closes, c.tooltip_closes);
+        hud->change_page(c.to);
+        EXPECT_EQ(tooltip->is_visible(), c.tooltip_stays);
         EXPECT_EQ(plays(game::Master::CLICK_SOUNDS), clicks + 1);
-        EXPECT_EQ(hud->get_current_page(), c.page);
-        EXPECT_TRUE(hud->get_page(c.page)->is_visible_in_tree());
+        EXPECT_EQ(hud->get_current_page(), c.to);
+        EXPECT_TRUE(hud->get_page(c.to)->is_visible_in_tree());
         EXPECT_TRUE(node("%HealingItemsBar")->is_visible_in_tree());
+        fixture.bus->change_item_tooltip_state.emit(nullptr);
     }
 }
 
@@ -141,6 +150,8 @@ TEST_F(HudTest, TheSlideOutGrowsUpwardAndStaysAboveTheBottomBar) {
     for (const PAGE page : extra)
         ASSERT_TRUE(table.add(
             {.page = page, .prefab = "Scene/UI/CharacterPanel", .button = std::string(game::page_name(page)) + "Btn"}));
+    // Every button the slide-out can hold.
+    fixture.services.get<game::DeveloperMode>().turn_on();
     ASSERT_TRUE(lone_hud());
     ASSERT_TRUE(fixture.click(*node<engine::Button>("%ShowMoreBtn")));
     fixture.frames(20);
@@ -329,39 +340,72 @@ TEST_F(HudTest, ANewDayRaisesTheFlagsAtCreationOrOnceTheSlotsLeaveTimeIsKnown) {
     EXPECT_TRUE(hud->get_should_show_every_day_reward());
 }
 
-TEST_F(HudTest, OfflineLevelUpsShowOneSummaryOrdinaryOnesReplaceTheLast) {
+// One gain may reach several levels before their signals go out, or each signal may follow its own level: either
+// way a run of level-ups is one summary from the first level's values to the last one's.
+TEST_F(HudTest, LevelUpsInARowJoinOneSummaryAndOfflineOnesShowOneAtMostPerHud) {
     struct Case {
         const char* name;
         bool offline;
-        int wind_ups;
+        bool signals_after_all_levels;
     };
-    for (const Case c : {Case{"offline", true, 1}, Case{"ordinary", false, 2}}) {
+    for (const Case c : {Case{"ordinary, each level told at once", false, false},
+                         Case{"ordinary, levels first, then the signals", false, true}, Case{"offline", true, false}}) {
         SCOPED_TRACE(c.name);
         if (hud) hud->queue_free();
         fixture.frames(1);
         ASSERT_TRUE(lone_hud());
+        auto hero = std::make_shared<game::CharacterData>();
+        hero->set_level(4);
+        hero->set_strength(3);
+        fixture.master->player_data = hero;
+        fixture.master->next_reward_player_level.set(100);  // no skill reward popups in between
         engine::Node* container = node<engine::Node>("%LevelUpContainer");
         const int before = plays(game::Const::SOUNDS.get("WindUp"));
-        std::vector<engine::Node*> shown;
-        for (int i = 0; i < 2; ++i) {
-            fixture.frames(1);
+        const auto signal = [&] {
             if (c.offline)
                 fixture.bus->player_offline_level_up.emit();
             else
                 fixture.bus->player_level_up.emit();
-            const auto summaries = children_of<game::LevelUpSummary>(*container);
-            ASSERT_EQ(summaries.size(), 1u);
-            shown.push_back(summaries.front());
+        };
+        for (int i = 0; i < 3; ++i) {
+            hero->level_up();
+            if (!c.signals_after_all_levels) signal();
         }
+        if (c.signals_after_all_levels)
+            for (int i = 0; i < 3; ++i) signal();
         fixture.frames(1);
-        EXPECT_EQ(children_of<game::LevelUpSummary>(*container).size(), 1u);
-        EXPECT_EQ(plays(game::Const::SOUNDS.get("WindUp")) - before, c.wind_ups);
-        EXPECT_EQ(shown[0] != shown[1], !c.offline);
+        auto summaries = children_of<game::LevelUpSummary>(*container);
+        ASSERT_EQ(summaries.size(), 1u);
+        EXPECT_EQ(summaries[0]->get_node_as<engine::Label>("%LevelLabel")->get_text(), "Lv.4 → Lv.7");
+        const engine::ListPtr strength = summaries[0]->get_changes()->find(std::string("力量"))->as_list();
+        EXPECT_EQ(strength->items, (std::vector<engine::Variant>{std::int64_t{3}, std::int64_t{6}}));
+        EXPECT_EQ(plays(game::Const::SOUNDS.get("WindUp")) - before, 1);
         EXPECT_EQ(hud->get_offline_level_up_get(), c.offline);
+
+        // Once it is closed, the next level-up makes a new one, unless it is offline again.
+        summaries[0]->close();
+        fixture.frames(2);
+        hero->level_up();
+        signal();
+        fixture.frames(1);
+        summaries = children_of<game::LevelUpSummary>(*container);
+        ASSERT_EQ(summaries.size(), c.offline ? 0u : 1u);
+        if (!c.offline) {
+            EXPECT_EQ(summaries[0]->get_node_as<engine::Label>("%LevelLabel")->get_text(), "Lv.8");
+        }
+        // An ordinary level-up still shows, and tells only its own level.
+        if (c.offline) {
+            hero->level_up();
+            fixture.bus->player_level_up.emit();
+            fixture.frames(1);
+            summaries = children_of<game::LevelUpSummary>(*container);
+            ASSERT_EQ(summaries.size(), 1u);
+            EXPECT_EQ(summaries[0]->get_node_as<engine::Label>("%LevelLabel")->get_text(), "Lv.9");
+        }
     }
 }
 
-TEST_F(HudTest, PopupsStackWithTheirSoundAndTheDimGoesAway) {
+TEST_F(HudTest, PopupsShowOneAtATimeInOrderWithTheirSoundAndTheDimGoesAway) {
     ASSERT_TRUE(lone_hud());
     hud->show_color_rect();
     int yes = 0;
@@ -369,19 +413,27 @@ TEST_F(HudTest, PopupsStackWithTheirSoundAndTheDimGoesAway) {
     EXPECT_FALSE(node("%ColorRect")->is_visible());
     fixture.frames(1);
     fixture.bus->show_popup.emit("二", "第二个", true);
-    const auto popups = children_of<game::Popup>(*hud);
-    ASSERT_EQ(popups.size(), 2u);
+    fixture.frames(1);
+    auto popups = children_of<game::Popup>(*hud);
+    ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]->get_title(), "一");
-    EXPECT_EQ(popups[1]->get_desc(), "第二个");
     EXPECT_FALSE(popups[0]->get_show_cancel_btn());
-    EXPECT_TRUE(popups[1]->get_show_cancel_btn());
-    EXPECT_EQ(plays(game::Master::POPUP_SOUNDS), 2);
+    EXPECT_EQ(plays(game::Master::POPUP_SOUNDS), 1);
+    EXPECT_EQ(fixture.gui->get_modal(), popups[0]);
     popups[0]->press_yes();
     EXPECT_EQ(yes, 1);
 
+    fixture.frames(1);
+    popups = children_of<game::Popup>(*hud);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->get_desc(), "第二个");
+    EXPECT_TRUE(popups[0]->get_show_cancel_btn());
+    EXPECT_EQ(plays(game::Master::POPUP_SOUNDS), 2);
     hud->show_color_rect();
-    popups[1]->press_cancel();
+    popups[0]->press_cancel();
     EXPECT_FALSE(node("%ColorRect")->is_visible());
+    fixture.frames(1);
+    EXPECT_TRUE(children_of<game::Popup>(*hud).empty());
 }
 
 TEST_F(HudTest, TipsAndTalentPointsBecomeTipsOnTheHud) {

@@ -13,6 +13,7 @@
 #include "game/global/master.h"
 #include "game/ui/inventory/item_cell.h"
 #include "game/ui/tooltip/affix_label.h"
+#include "game/ui/tooltip/tooltip_placement.h"
 #include "support/game_fixture.h"
 #include "tooltip_items.h"
 
@@ -262,6 +263,7 @@ TEST_F(ItemToolTipTest, APanelNearAnEdgeFlipsToTheOtherSideOfThePointer) {
     const std::vector<EdgeCase> cases{
         {"open field", {200, 300}, false, false},
         {"right edge", {1000, 300}, true, false},
+        {"the field band's bottom", {200, 1400}, false, true},
         {"bottom edge", {200, 1850}, false, true},
         {"bottom right corner", {1000, 1850}, true, true},
     };
@@ -276,7 +278,7 @@ TEST_F(ItemToolTipTest, APanelNearAnEdgeFlipsToTheOtherSideOfThePointer) {
         EXPECT_GE(r.x, 0);
         EXPECT_LE(r.x + r.w, 1080);
         EXPECT_GE(r.y, 0);
-        EXPECT_LE(r.y + r.h, 1920);
+        EXPECT_LE(r.y + r.h, game::TOOLTIP_AREA.y);  // never over the strips and the bottom bar
     }
 }
 

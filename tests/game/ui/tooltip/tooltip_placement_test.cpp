@@ -32,4 +32,24 @@ TEST(TooltipPlacementTest, OpensBesideThePointerAndFlipsAtTheEdges) {
     }
 }
 
+// The pages' area ends where the potion strip begins: a tooltip near it or below it stays above.
+TEST(TooltipPlacementTest, StaysInsideThePagesAreaAboveTheStripsAndTheBottomBar) {
+    ASSERT_EQ(game::TOOLTIP_AREA.y, 1480);
+    const std::vector<PlacementCase> cases{
+        {"room below", {100, 600}, {600, 700}, {150, 650}},
+        {"bottom edge exactly reached stays", {100, 730}, {600, 700}, {150, 780}},
+        {"one pixel past the edge flips up", {100, 731}, {600, 700}, {150, 81}},
+        {"near the field's bottom", {100, 1400}, {600, 700}, {150, 750}},
+        {"pressed on the bottom bar", {100, 1800}, {600, 700}, {150, 780}},
+        {"a pair taller than the room above", {100, 900}, {600, 1300}, {150, 0}},
+        {"taller than the whole area", {100, 900}, {600, 1600}, {150, 0}},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Vec2 at = game::tooltip_origin(c.pointer, c.size, game::TOOLTIP_AREA);
+        EXPECT_EQ(at.x, c.expected.x);
+        EXPECT_EQ(at.y, c.expected.y);
+    }
+}
+
 }  // namespace

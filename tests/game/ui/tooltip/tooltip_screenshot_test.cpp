@@ -1,7 +1,7 @@
 // How the tooltip looks, drawn for real at 1080 × 1920: a comparison (worn ring above the pressed one) opened near
-// the top left, and the forge's display form opened at the bottom right corner, flipped up and left. Each panel
-// stays on the canvas, none overlaps another, and each shows its quality bar. Set ASCEND_TOOLTIP_SHOTS to a folder
-// to keep the picture for a look.
+// the top left, then the forge's display form opened at the bottom right corner, flipped up and left. Each panel
+// stays inside the pages' area, the pair does not overlap, and each shows its quality bar. Set
+// ASCEND_TOOLTIP_SHOTS to a folder to keep the pictures for a look.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "engine/text/fonts.h"
 #include "engine/ui/color_rect.h"
 #include "game/ui/tooltip/item_tool_tip.h"
+#include "game/ui/tooltip/tooltip_placement.h"
 #include "support/game_fixture.h"
 #include "tooltip_items.h"
 
@@ -57,48 +58,26 @@ game::ItemToolTip* add_panel(test_support::GameFixture& fixture, bool passive, e
     return panel;
 }
 
-TEST(TooltipScreenshot, TheFormsStayOnTheCanvasApartAndShowTheirQuality) {
-    Shot shot;
-    ASSERT_NE(shot.window, nullptr);
-    auto& f = shot.fixture;
-    engine::Renderer renderer(shot.window->sdl_renderer(), f.services.get<engine::Fonts>(),
-                              f.services.get<engine::TextureCache>());
-    f.gui->set_metrics(&renderer);
-
-    auto* worn = add_panel(f, true, {40, 40});
-    auto* active = add_panel(f, false, {40, 40});
-    active->set_target_differ_item(worn);
-    auto worn_ring = rich_item("聚灵戒指", Const::EQUIPMENT_QUALITY::BLUE, Const::EQUIPMENT_TYPE::戒指,
-                               "Assets/Texture/Icons/戒指/2.png");
-    auto new_ring = rich_item("苍穹之誓", Const::EQUIPMENT_QUALITY::GOLD, Const::EQUIPMENT_TYPE::戒指,
-                              "Assets/Texture/Icons/戒指/5.png");
-    active->change_state(new_ring, false, false, false, true, worn_ring);
-
-    auto* display = add_panel(f, false, {1040, 1880});
-    display->change_state(rich_item("御风胸甲", Const::EQUIPMENT_QUALITY::YELLOW, Const::EQUIPMENT_TYPE::胸甲,
-                                    "Assets/Texture/Icons/胸甲/1.png"),
-                          false, false, true);
-
-    const std::vector<game::ItemToolTip*> panels{worn, active, display};
-    const std::vector<Const::EQUIPMENT_QUALITY> qualities{
-        Const::EQUIPMENT_QUALITY::BLUE, Const::EQUIPMENT_QUALITY::GOLD, Const::EQUIPMENT_QUALITY::YELLOW};
+// The panels shown together stay inside the pages' area, apart, each with its quality bar in the picture.
+void check_shown(engine::Renderer& renderer, test_support::GameFixture& f,
+                 const std::vector<game::ItemToolTip*>& panels, const std::vector<Const::EQUIPMENT_QUALITY>& qualities,
+                 const char* picture) {
     for (std::size_t i = 0; i < panels.size(); ++i) {
         const engine::Rect2 r = panels[i]->get_global_rect();
         EXPECT_TRUE(panels[i]->is_visible()) << i;
         EXPECT_GE(r.x, 0) << i;
         EXPECT_GE(r.y, 0) << i;
-        EXPECT_LE(r.x + r.w, 1080) << i;
-        EXPECT_LE(r.y + r.h, 1920) << i;
+        EXPECT_LE(r.x + r.w, game::TOOLTIP_AREA.x) << i;
+        EXPECT_LE(r.y + r.h, game::TOOLTIP_AREA.y) << i;
         for (std::size_t j = i + 1; j < panels.size(); ++j) {
             const engine::Rect2 o = panels[j]->get_global_rect();
             const bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
             EXPECT_TRUE(apart) << i << " overlaps " << j;
         }
     }
-
     const char* keep = std::getenv("ASCEND_TOOLTIP_SHOTS");
     test_support::TempDir dir;
-    const std::filesystem::path file = (keep ? std::filesystem::path(keep) : dir.path()) / "tooltips.png";
+    const std::filesystem::path file = (keep ? std::filesystem::path(keep) : dir.path()) / picture;
     ASSERT_TRUE(renderer.screenshot(*f.tree, file));
     SDL_Surface* png = IMG_Load(file.string().c_str());
     ASSERT_NE(png, nullptr);
@@ -115,6 +94,35 @@ TEST(TooltipScreenshot, TheFormsStayOnTheCanvasApartAndShowTheirQuality) {
     }
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(png);
+}
+
+// One tooltip shows at a time in the game: the comparison, then the display form.
+TEST(TooltipScreenshot, TheFormsStayInThePagesAreaApartAndShowTheirQuality) {
+    Shot shot;
+    ASSERT_NE(shot.window, nullptr);
+    auto& f = shot.fixture;
+    engine::Renderer renderer(shot.window->sdl_renderer(), f.services.get<engine::Fonts>(),
+                              f.services.get<engine::TextureCache>());
+    f.gui->set_metrics(&renderer);
+
+    auto* worn = add_panel(f, true, {40, 40});
+    auto* active = add_panel(f, false, {40, 40});
+    active->set_target_differ_item(worn);
+    auto worn_ring = rich_item("聚灵戒指", Const::EQUIPMENT_QUALITY::BLUE, Const::EQUIPMENT_TYPE::戒指,
+                               "Assets/Texture/Icons/戒指/2.png");
+    auto new_ring = rich_item("苍穹之誓", Const::EQUIPMENT_QUALITY::GOLD, Const::EQUIPMENT_TYPE::戒指,
+                              "Assets/Texture/Icons/戒指/5.png");
+    active->change_state(new_ring, false, false, false, true, worn_ring);
+    check_shown(renderer, f, {worn, active}, {Const::EQUIPMENT_QUALITY::BLUE, Const::EQUIPMENT_QUALITY::GOLD},
+                "tooltip_comparison.png");
+
+    // Opened at the bottom right corner of the canvas: flipped up and left, above the strips.
+    active->close();
+    auto* display = add_panel(f, false, {1040, 1880});
+    display->change_state(rich_item("御风胸甲", Const::EQUIPMENT_QUALITY::YELLOW, Const::EQUIPMENT_TYPE::胸甲,
+                                    "Assets/Texture/Icons/胸甲/1.png"),
+                          false, false, true);
+    check_shown(renderer, f, {display}, {Const::EQUIPMENT_QUALITY::YELLOW}, "tooltip_display.png");
     f.gui->set_metrics(&f.canvas);  // the renderer goes before the Gui that measures with it
 }
 

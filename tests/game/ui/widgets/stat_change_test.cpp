@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/base_button.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/resources/character_data.h"
 #include "game/ui/widgets/level_up_summary.h"
@@ -94,30 +95,75 @@ TEST_F(StatChangeTest, APressAnywhereOrEscapeRemovesTheComparison) {
     }
 }
 
-TEST_F(StatChangeTest, LevelUpSummaryShowsTheLevelAndWhatTheLastLevelGave) {
+TEST_F(StatChangeTest, LevelUpSummaryShowsEachStatBeforeAndAfterAndLaterLevelsJoinIt) {
     auto data = std::make_shared<game::CharacterData>();
     data->set_level(4);
+    data->set_strength(3);
+    data->set_max_hp(60);
     data->level_up();
     fixture.master->player_data = data;
     fixture.master->player_output_data = data->copy();
 
+    auto* summary = fixture.instance<game::LevelUpSummary>("Scene/UI/LevelUpAnimation");
+    ASSERT_TRUE(summary);
+    summary->add_level_ups(*fixture.master->get_player_level_up_info());
+    EXPECT_EQ(summary->get_node_as<engine::Label>("%LevelLabel")->get_text(), "Lv.5");
+    std::vector<Line> lines = lines_of(*summary->get_node("%Items"));
+    ASSERT_EQ(lines.size(), 7u);
+    const std::vector<std::string> titles{"等级", "最大血量", "最大魔力", "闪避", "力量", "智慧", "敏捷"};
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].title, titles[i]);  // already display texts
+    EXPECT_EQ(lines[0].origin, "4.00");
+    EXPECT_EQ(lines[0].after, "5.00");
+    EXPECT_EQ(lines[4].origin, "3.00");
+    EXPECT_EQ(lines[4].after, "4.00");
+
+    // Two more levels while it is up: one summary from the first level's before to the last one's after.
+    data->level_up();
+    data->level_up();
+    summary->add_level_ups(*fixture.master->get_player_level_up_info());
+    EXPECT_EQ(summary->get_node_as<engine::Label>("%LevelLabel")->get_text(), "Lv.4 → Lv.7");
+    lines = lines_of(*summary->get_node("%Items"));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0].origin, "4.00");
+    EXPECT_EQ(lines[0].after, "7.00");
+    EXPECT_EQ(lines[1].origin, "60.00");
+    EXPECT_EQ(lines[1].after, "78.00");
+    EXPECT_EQ(lines[4].origin, "3.00");
+    EXPECT_EQ(lines[4].after, "6.00");
+}
+
+// Presses beside the box, and on it in the first moment, belong to what lies under it.
+TEST_F(StatChangeTest, TheLevelUpSummaryTakesOnlyPressesOnItsBoxOnceItHasBeenUp) {
+    int under_presses = 0;
+    int beside_presses = 0;
+    auto* under = fixture.tree->get_root()->add_child(std::make_unique<engine::Button>("Under"));
+    under->set_position({140, 560});
+    under->set_size({800, 800});
+    under->pressed.connect(*under, [&under_presses] { ++under_presses; });
+    auto* beside = fixture.tree->get_root()->add_child(std::make_unique<engine::Button>("Beside"));
+    beside->set_position({40, 1700});
+    beside->set_size({200, 120});
+    beside->pressed.connect(*beside, [&beside_presses] { ++beside_presses; });
+
     engine::WeakRef<game::LevelUpSummary> summary(fixture.instance<game::LevelUpSummary>("Scene/UI/LevelUpAnimation"));
     ASSERT_TRUE(summary);
-    EXPECT_EQ(summary->get_node_as<engine::Label>("%LevelLabel")->get_text(), "Lv. 5");
-    const std::vector<Line> lines = lines_of(*summary->get_node("%Items"));
-    const engine::MapPtr info = fixture.master->get_player_level_up_info();
-    ASSERT_EQ(lines.size(), info->size());
-    std::size_t i = 0;
-    for (const auto& [key, value] : *info) {
-        EXPECT_EQ(lines[i].title, engine::map_key_text(key));  // already display texts
-        EXPECT_EQ(lines[i].after, game::PropertyUpArrow::format_value(value.as_list()->items[1].to_real()));
-        ++i;
-    }
-    EXPECT_EQ(lines.front().title, "等级");
-    EXPECT_EQ(lines.front().origin, "4.00");
-    EXPECT_EQ(lines.front().after, "5.00");
+    fixture.frames(1);
+    ASSERT_TRUE(fixture.click(*under));
+    EXPECT_EQ(under_presses, 1);
+    ASSERT_TRUE(fixture.click(*beside));
+    EXPECT_EQ(beside_presses, 1);
+    fixture.frames(1);
+    EXPECT_TRUE(summary);
 
-    ASSERT_TRUE(fixture.click(*summary->get_node_as<engine::Control>("%CloseBtn")));
+    // Just before and just after the grace ends.
+    fixture.frames(static_cast<int>(game::LevelUpSummary::PRESS_GRACE_SECONDS * 60) - 3);
+    ASSERT_TRUE(fixture.click(*under));
+    EXPECT_EQ(under_presses, 2);
+    fixture.frames(3);
+    ASSERT_TRUE(fixture.click(*beside));
+    EXPECT_EQ(beside_presses, 2);
+    ASSERT_TRUE(fixture.click(*under));
+    EXPECT_EQ(under_presses, 2);
     fixture.frames(1);
     EXPECT_FALSE(summary);
 }

@@ -21,6 +21,7 @@
 #include "game/resources/character_data.h"
 #include "game/ui/widgets/damage_lable.h"
 #include "game/ui/widgets/item_arrow.h"
+#include "game/ui/widgets/level_up_summary.h"
 #include "game/ui/widgets/popup.h"
 #include "game/ui/widgets/property_contrast.h"
 #include "game/ui/widgets/reward_item_ui.h"
@@ -36,6 +37,8 @@ protected:
     WidgetsScreenshot() {
         auto data = std::make_shared<game::CharacterData>();
         data->set_level(11);
+        // Two levels in a row: the summary tells them as one.
+        data->level_up();
         data->level_up();
         fixture->master->player_data = data;
         fixture->master->player_output_data = data->copy();
@@ -125,7 +128,9 @@ TEST_F(WidgetsScreenshot, EveryWidgetDrawsFinishedOnTheCanvas) {
     SDL_FreeSurface(shoot("contrast.png"));
 
     clear();
-    add<engine::Control>("Scene/UI/LevelUpAnimation");
+    add<game::LevelUpSummary>("Scene/UI/LevelUpAnimation", [this](game::LevelUpSummary& summary) {
+        summary.add_level_ups(*fixture->master->get_player_level_up_info());
+    });
     fixture->frames(30);
     SDL_FreeSurface(shoot("level_up.png"));
 
