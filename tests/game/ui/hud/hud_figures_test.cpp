@@ -199,8 +199,8 @@ TEST_F(HudBagTest, TheFirstPressOfTheBagButtonOnAFullBagOffersTheAutomaticRecycl
         int drops;  // before the press
         bool offered;
     };
-    for (const Case c : {Case{"with room", 3, false}, Case{"full", static_cast<int>(bag->size), true},
-                         Case{"full again", 0, false}}) {
+    for (const Case c :
+         {Case{"with room", 3, false}, Case{"full", static_cast<int>(bag->size), true}, Case{"full again", 0, false}}) {
         SCOPED_TRACE(c.name);
         drop(c.drops);
         ASSERT_TRUE(fixture.click(*node<engine::Button>("%InventoryBtn")));
