@@ -59,8 +59,10 @@ Saved saved(const test_support::TempDir& saves) {
 TEST(EquipmentPlay, SwapsWithAFullBagLoseNothingAndTakingOffIntoAFullBagIsRefused) {
     test_support::TempDir saves;
     // The first level's reward popup comes at once; after it the field gives no overlay for a while.
+    // The first full bag of the run is opened with the automatic recycling offered over it.
     std::string script = "wait 7\nexpect_text Popup/TitleLabel 升级！获得奖励\nclick Popup/YesBtn\nstep 2\n" +
-                         PAST_THE_SUMMARY + fill_the_bag(BAG_SIZE + 6);
+                         PAST_THE_SUMMARY + fill_the_bag(BAG_SIZE + 6) +
+                         "expect_visible AutoRecyclePanel\nclick AutoRecyclePanel/CancelBtn\nstep 1\n";
     for (int i = 0; i < EQUIPS; ++i)
         script +=
             "click Inventory/Items/Cell0\nexpect_text ItemToolTip/UseBtn 装备\nclick ItemToolTip/UseBtn\nstep 1\n"

@@ -284,8 +284,12 @@ void Hud::show_bag_full(bool full) {
 
 void Hud::offer_auto_recycle() {
     const BagKeeper* bag = bag_.get();
-    if (!bag || !bag->is_full()) return;
-    if (auto* page = dynamic_cast<InventoryPage*>(get_page(PAGE::INVENTORY))) page->show_auto_recycle_panel(true);
+    if (!bag || !bag->is_full() || auto_recycle_offered_) return;
+    auto* page = dynamic_cast<InventoryPage*>(get_page(PAGE::INVENTORY));
+    if (!page) return;
+    // Once per run, as the tip: later visits to a full bag are the player's own business.
+    auto_recycle_offered_ = true;
+    page->show_auto_recycle_panel(true);
 }
 
 void Hud::check_new_day() {

@@ -114,8 +114,8 @@ private:
     engine::BaseButton* add_page_button(const PageRow& row);
     // The stage strip and the name follow the fields of Master they show, whatever assigned them.
     void follow_shown_fields();
-    // The world's bag: its badge while full, one tip the first time it fills, and the bag button then opening
-    // the automatic recycling beside the bag.
+    // The world's bag: its badge while full, one tip the first time it fills, and the first press of the bag
+    // button on a full bag opening the automatic recycling over the bag.
     void follow_bag();
     void show_bag_full(bool full);
     void offer_auto_recycle();
@@ -136,6 +136,7 @@ private:
     bool offline_level_up_get_ = false;
     engine::WeakRef<BagKeeper> bag_;
     bool bag_full_told_ = false;
+    bool auto_recycle_offered_ = false;
     ModalQueue* modals_ = nullptr;  // made first when the HUD is ready
     // The new-day test answered yes for this HUD already (at its creation or at the load).
     bool new_day_seen_ = false;

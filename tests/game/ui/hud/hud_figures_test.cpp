@@ -189,19 +189,25 @@ TEST_F(HudBagTest, AFullBagShowsItsBadgeAndOneTipNotAStream) {
     EXPECT_EQ(full_tips, 1) << "the badge says it from now on";
 }
 
-TEST_F(HudBagTest, TheBagButtonOffersTheAutomaticRecyclingOnlyWhileTheBagIsFull) {
+TEST_F(HudBagTest, TheFirstPressOfTheBagButtonOnAFullBagOffersTheAutomaticRecycling) {
     auto* page = dynamic_cast<game::InventoryPage*>(hud->get_page(game::PAGE::INVENTORY));
     ASSERT_NE(page, nullptr);
     auto* panel = page->get_node_as<engine::Control>("%AutoRecyclePanel");
     ASSERT_NE(panel, nullptr);
-    for (const bool full : {false, true}) {
-        SCOPED_TRACE(full ? "full" : "with room");
-        drop(full ? static_cast<int>(bag->size) : 3);
+    struct Case {
+        const char* name;
+        int drops;  // before the press
+        bool offered;
+    };
+    for (const Case c :
+         {Case{"with room", 3, false}, Case{"full", static_cast<int>(bag->size), true}, Case{"full again", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        drop(c.drops);
         ASSERT_TRUE(fixture.click(*node<engine::Button>("%InventoryBtn")));
         EXPECT_EQ(hud->get_current_page(), game::PAGE::INVENTORY);
-        EXPECT_EQ(panel->is_visible_in_tree(), full);
-        hud->change_page(game::PAGE::HOME);
+        EXPECT_EQ(panel->is_visible_in_tree(), c.offered);
         page->show_auto_recycle_panel(false);
+        hud->change_page(game::PAGE::HOME);
     }
 }
 
