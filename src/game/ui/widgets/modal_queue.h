@@ -1,7 +1,7 @@
 // ModalQueue: the HUD's modal panels (popups, the level-up summary, the stat comparison, the daily reward) on
-// screen one at a time. A panel asked for while another is up waits, in the order asked; the next goes up in the
-// frame after the one on screen has gone, closed or hidden itself. A node of the HUD: it owns the waiting panels
-// until they go up, then their container owns them.
+// screen one at a time. A panel asked for while another is up waits, in the order asked; the next goes up at the
+// queue's turn in the frame's process pass once the one on screen has gone, closed or hidden itself. A node of the
+// HUD: it owns the waiting panels until they go up, then their container owns them.
 #pragma once
 
 #include <deque>
