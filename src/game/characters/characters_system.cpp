@@ -8,6 +8,8 @@
 #include "game/characters/player.h"
 #include "game/characters/player_aura.h"
 #include "game/characters/player_display.h"
+#include "game/characters/player_name_tag.h"
+#include "game/characters/player_rig_view.h"
 #include "game/global/builder.h"
 #include "game/global/game_systems.h"
 #include "game/global/system_installer.h"
@@ -19,6 +21,8 @@ void install_characters_system(SystemInstaller& system) {
     classes.add<Player>("Player");
     classes.add<PlayerDisplay>("PlayerDisplay");
     classes.add<PlayerAura>("PlayerAura");
+    classes.add<PlayerRigView>("PlayerRigView");
+    classes.add<PlayerNameTag>("PlayerNameTag");
     classes.add<Enemy>("Enemy");
     classes.add<OtherEnemy>("OtherEnemy");
     classes.add<Friend>("Friend");

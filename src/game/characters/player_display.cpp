@@ -33,7 +33,7 @@ engine::Sprite2D* PlayerDisplay::get_sprite(std::string_view slot) const {
     return get_node_as<engine::Sprite2D>(std::string(RIG) + "/" + std::string(bone));
 }
 
-void PlayerDisplay::set_slot(std::string_view slot, const std::string& texture) {
+void PlayerDisplay::show_look(std::string_view slot, const std::string& texture) {
     if (engine::Sprite2D* sprite = get_sprite(slot)) sprite->set_texture(texture);
 }
 
@@ -43,11 +43,11 @@ void PlayerDisplay::show_worn(Const::EQUIPMENT_TYPE type) {
     const auto& record = engine::service<Master>().player_data;
     const auto worn = record ? std::dynamic_pointer_cast<InventoryItem>(record->quipment(type)) : nullptr;
     if (worn) {
-        set_slot(slot, worn->texture_path);
+        show_look(slot, worn->texture_path);
         return;
     }
     const engine::Variant chosen = engine::service<TesselSaver>().get_data(std::string(player_looks::SAVE_KEY));
-    set_slot(slot, player_looks::empty_look(slot, chosen));
+    show_look(slot, player_looks::empty_look(slot, chosen));
 }
 
 void PlayerDisplay::ready() {
@@ -57,7 +57,7 @@ void PlayerDisplay::ready() {
     auto& bus = engine::service<EventBus>();
     bus.equipment_up_ok.connect(*this, [this](Const::EQUIPMENT_TYPE type, const InventoryItemPtr& item) {
         const std::string_view slot = figure_slot_of(type);
-        if (!slot.empty() && item) set_slot(slot, item->texture_path);
+        if (!slot.empty() && item) show_look(slot, item->texture_path);
     });
     // After a swap the record holds the new item: the slot shows it rather than the default.
     bus.equipment_down_ok.connect(
@@ -65,7 +65,7 @@ void PlayerDisplay::ready() {
     bus.player_changed_display.connect(*this, [this](const engine::MapPtr& looks) {
         if (!looks) return;
         for (std::string_view slot : {player_looks::HEAD, player_looks::WEAPON, player_looks::BODY})
-            if (const engine::Variant* texture = looks->find(std::string(slot))) set_slot(slot, texture->to_text());
+            if (const engine::Variant* texture = looks->find(std::string(slot))) show_look(slot, texture->to_text());
     });
 }
 

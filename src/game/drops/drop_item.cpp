@@ -64,7 +64,9 @@ void DropItem::ready() {
     flight_->tween_property(*this, "position", start + ARC_END, ARC_STEP_SECONDS)
         .set_trans(engine::Tween::QUAD)
         .set_ease(engine::Tween::EASE_IN);
-    flight_->tween_interval(REST_SECONDS);
+    // It fades while it rests, so a card never hides the fight for long; it can be pressed until it is gone.
+    flight_->tween_interval(HOLD_SECONDS);
+    flight_->tween_property(*this, "modulate", engine::Color{1, 1, 1, 0}, FADE_SECONDS);
     flight_->tween_callback([this] { get_item(); });
 }
 

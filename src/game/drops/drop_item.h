@@ -1,6 +1,6 @@
-// DropItem: an item that flies out of a killed enemy on the screen layer and goes into the bag by itself after
-// 1.4 s, or at once when pressed. Its parts come from the prefab "Scene/Perfabs/Others/DropItem": `Button`
-// (covers the drop), `Background` (the quality colour), `Cell` (the quality's cell), `Icon` and `NameLabel`.
+// DropItem: an item that flies out of a killed enemy on the screen layer, fades while it rests and goes into the
+// bag by itself after 1.4 s, or at once when pressed. Its parts come from the prefab "Scene/Perfabs/Others/DropItem":
+// `Button` (covers the drop), `Background` (the quality colour), `Cell` (the quality's cell), `Icon` and `NameLabel`.
 // It holds the shared InventoryItem until it hands it over; while it lies on the screen its place is recorded
 // in Master.occupied_positions, so the next drop lands elsewhere. Owned by its parent (the DropPlacer).
 #pragma once
@@ -16,11 +16,13 @@ namespace game {
 
 class DropItem : public engine::Node2D {
 public:
-    // The flight: an arc to the right, then a rest before the pick-up.
+    // The flight: an arc to the right, then a rest before the pick-up: it holds, then fades out.
     static constexpr engine::Vec2 ARC_TOP{188, -94};
     static constexpr engine::Vec2 ARC_END{366, 0};
     static constexpr double ARC_STEP_SECONDS = 0.2;
-    static constexpr double REST_SECONDS = 1.0;
+    static constexpr double HOLD_SECONDS = 0.4;
+    static constexpr double FADE_SECONDS = 0.6;
+    static constexpr double REST_SECONDS = HOLD_SECONDS + FADE_SECONDS;
 
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
@@ -48,7 +50,7 @@ private:
     void forget_position();
 
     InventoryItemPtr item_;
-    engine::Vec2 icon_max_size_{128, 128};
+    engine::Vec2 icon_max_size_{84, 84};
     engine::Vec2 recorded_position_{0, 0};
     bool recorded_ = false;
     bool handed_over_ = false;

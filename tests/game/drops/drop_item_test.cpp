@@ -1,5 +1,5 @@
-// Dropped items on the screen layer: their look by quality, the icon fitted to 128, the arc and the pick-up,
-// collected exactly once, the record of occupied positions, and the placer's screen limits.
+// Dropped items on the screen layer: their look by quality, the icon fitted to 84, the arc, the fade and the
+// pick-up, collected exactly once, the record of occupied positions, and the placer's screen limits.
 #include "game/drops/drop_item.h"
 
 #include <gtest/gtest.h>
@@ -63,14 +63,14 @@ TEST_F(DropItemTest, BackgroundTakesTheQualityColourAndTheLabelItsInverse) {
     }
 }
 
-TEST_F(DropItemTest, IconIsDrawnAt128WhateverItsPictureSize) {
+TEST_F(DropItemTest, IconIsDrawnAt84WhateverItsPictureSize) {
     const struct {
         const char* texture;
         engine::Vec2 scale;
     } cases[] = {
-        {"Assets/Texture/Icons/头盔/1.png", {1, 1}},                               // drawn 128 × 128 already
-        {"Assets/Texture/Images/Cards/CardBack.png", {128.0 / 300, 128.0 / 420}},  // a 300 × 420 picture
-        {"", {1, 1}},                                                              // no texture: left unscaled
+        {"Assets/Texture/Icons/头盔/1.png", {84.0 / 128, 84.0 / 128}},           // a 128 × 128 picture
+        {"Assets/Texture/Images/Cards/CardBack.png", {84.0 / 300, 84.0 / 420}},  // a 300 × 420 picture
+        {"", {1, 1}},                                                            // no texture: left unscaled
     };
     for (const auto& c : cases) {
         auto item = make_item("头盔");
@@ -99,7 +99,12 @@ TEST_F(DropItemTest, FliesAnArcToTheRightThenRestsAndGoesIntoTheBagAfter1point4S
     w.frames(12);  // 0.4 s
     EXPECT_NEAR(d->get_position().x, 666, 1e-6);
     EXPECT_NEAR(d->get_position().y, 500, 1e-6);
-    w.frames(57);  // 1.35 s: still resting where it landed
+    w.frames(23);  // 0.78 s: resting where it landed, still whole
+    EXPECT_NEAR(d->get_modulate().a, 1, 1e-9);
+    w.frames(18);  // 1.08 s: fading
+    EXPECT_LT(d->get_modulate().a, 0.75);
+    EXPECT_GT(d->get_modulate().a, 0.25);
+    w.frames(16);  // 1.35 s: still there, nearly gone
     ASSERT_TRUE(alive);
     EXPECT_NEAR(d->get_position().x, 666, 1e-6);
     EXPECT_TRUE(w.log->added.empty());

@@ -77,7 +77,7 @@ TEST(DropsScreenshot, DropsReadOnTheirQualityColourAndTheBurstsAreDrawn) {
         SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
         for (int i = 0; i < 5; ++i) {
             // A point of the background's band beside the cell.
-            const engine::Vec2 at{120.0 + 40 * (i % 2) + 366 - 100, 780.0 + 230 * i - 80};
+            const engine::Vec2 at{120.0 + 40 * (i % 2) + 366 - 61, 780.0 + 230 * i - 10};
             const engine::Color want = engine::Color::from_hex(game::Const::quality_color(qualities[i]));
             const SDL_Color got = pixel_at(rgb, at);
             EXPECT_NEAR(got.r, want.r * 255, 3) << names[i];

@@ -25,6 +25,13 @@ std::string plain(std::string_view text) {
     return engine::escape_markup(out);
 }
 
+// Wrapped Latin words are joined by a space; Chinese text runs on without one, as it is written.
+void join_line(std::string& paragraph, std::string_view line) {
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (ascii(paragraph.back()) && ascii(line.front())) paragraph += ' ';
+    paragraph.append(line);
+}
+
 enum class Kind { TITLE, HEADING, ITEM, PARAGRAPH };
 
 struct Block {
@@ -62,7 +69,7 @@ std::string credits_rich_text(std::string_view markdown) {
             paragraph = "• " + std::string(strip(line.substr(2)));
             paragraph_kind = Kind::ITEM;
         } else if (!paragraph.empty() && (continues || paragraph_kind == Kind::PARAGRAPH)) {
-            paragraph.append(" ").append(line);
+            join_line(paragraph, line);
         } else {
             end_paragraph();
             paragraph = std::string(line);

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/player_change_cloth.h"
 
 #include "engine/animation/animation_player.h"
-#include "engine/render/sprite_2d.h"
+#include "game/characters/player_display.h"
 #include "game/ui/widgets/toggle_button.h"
 
 namespace game {
@@ -11,14 +11,9 @@ namespace {
 struct Slot {
     std::string_view name;
     const char* toggle;  // unique name of its picker
-    const char* sprite;  // its part of the preview's rig
 };
 
-constexpr Slot SLOTS[] = {
-    {"head", "%HeadToggle", "%Figure/Skeleton/Body/Head"},
-    {"body", "%BodyToggle", "%Figure/Skeleton/Body"},
-    {"weapon", "%WeaponToggle", "%Figure/Skeleton/Body/Weapon"},
-};
+constexpr Slot SLOTS[] = {{"head", "%HeadToggle"}, {"body", "%BodyToggle"}, {"weapon", "%WeaponToggle"}};
 
 }  // namespace
 
@@ -41,17 +36,20 @@ std::string PlayerChangeCloth::chosen(std::string_view slot) const {
 void PlayerChangeCloth::ready() {
     for (const Slot& s : SLOTS) {
         auto* picker = get_node_as<ToggleButton>(s.toggle);
-        auto* sprite = get_node_as<engine::Sprite2D>(s.sprite);
-        if (!picker || !sprite) continue;
-        // The pickers draw their pictures from the corner; shift each part by half a picture so the figure
-        // keeps its shape.
-        if (sprite->is_centered()) {
-            sprite->set_offset(sprite->get_offset() - sprite->get_texture_size() * 0.5);
-            sprite->set_centered(false);
-        }
-        picker->set_target_component(sprite);
-        picker->changed.connect(*this, [this] { restart_idle(); });
+        if (!picker) continue;
+        show_choice(s.name);
+        picker->changed.connect(*this, [this, slot = s.name] {
+            show_choice(slot);
+            restart_idle();
+        });
     }
+}
+
+void PlayerChangeCloth::show_choice(std::string_view slot) {
+    auto* figure = get_node_as<PlayerDisplay>("%Figure");
+    const std::string picture = chosen(slot);
+    // A picker passing its end reports once before it wraps; the figure keeps its picture until then.
+    if (figure && !picture.empty()) figure->show_look(slot, picture);
 }
 
 void PlayerChangeCloth::restart_idle() {

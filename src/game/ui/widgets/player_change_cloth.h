@@ -1,6 +1,7 @@
-// PlayerChangeCloth: the dressing panel of character creation (prefab "Scene/UI/PlayerChangeCloth"): a preview
-// of the hero's rig with its own animation player beside one ToggleButton each for head, body and weapon.
-// Any change restarts the preview's idle clip. The screen that holds it reads the choice through chosen().
+// PlayerChangeCloth: the dressing panel of character creation (prefab "Scene/UI/PlayerChangeCloth"): the hero as
+// it will stand in battle (a PlayerDisplay, `Figure`, on its gold ring) beside one ToggleButton each for head,
+// body and weapon. The figure wears each choice through the hero's own look code; any change restarts its idle
+// clip. The screen that holds it reads the choice through chosen().
 // Owned by that screen.
 #pragma once
 
@@ -28,6 +29,7 @@ public:
     void ready() override;
 
 private:
+    void show_choice(std::string_view slot);
     void restart_idle();
 };
 

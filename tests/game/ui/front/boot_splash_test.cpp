@@ -63,6 +63,18 @@ TEST_F(BootSplashTest, DesktopGoesOnToTheMainMenuWhenTheClipEnds) {
     EXPECT_EQ(scene_name(), "MainMenu");
 }
 
+TEST_F(BootSplashTest, TheLogoShowsFromTheFirstFrameAndNeverFades) {
+    BootSplash* splash = boot(false);
+    ASSERT_NE(splash, nullptr);
+    const auto* logo = splash->get_node_as<engine::Control>("%Logo");
+    ASSERT_NE(logo, nullptr);
+    for (int frame = 0; frame < STEPS_PER_SECOND * 19 / 10; ++frame) {
+        ASSERT_TRUE(logo->is_visible_in_tree()) << frame;
+        ASSERT_DOUBLE_EQ(logo->get_modulate().a * splash->get_modulate().a, 1) << frame;
+        fixture.frames();
+    }
+}
+
 TEST_F(BootSplashTest, AClickSkipsTheClip) {
     BootSplash* splash = boot(false);
     ASSERT_NE(splash, nullptr);

@@ -45,6 +45,7 @@ TEST_F(MainMenuTest, PanelsOpenAndClose) {
     ASSERT_TRUE(fixture.click(button("%CreditsBtn")));
     EXPECT_TRUE(node("%CreditsPanel").is_visible());
     const std::string credits = menu->get_node_as<engine::Label>("%CreditsText")->get_text();
+    EXPECT_NE(credits.find("程序库"), std::string::npos) << credits;
     EXPECT_NE(credits.find("game-icons.net"), std::string::npos) << credits;
     EXPECT_NE(credits.find("LXGW WenKai"), std::string::npos);
     ASSERT_TRUE(fixture.click(button("%CreditsCancelBtn")));
@@ -115,6 +116,15 @@ TEST(CreditsText, HeadingsBulletsAndJoinedLines) {
               "[color=#E0C25A]Fonts[/color]\n"
               "• LXGW WenKai, OFL (Debian).\n"
               "• [lb]x]");
+}
+
+TEST(CreditsText, ChineseLinesRunOnWithoutASpace) {
+    const std::string text = game::credits_rich_text(
+        "## 字体\n- 霞鹜文楷（LXGW WenKai），\n  采用 SIL Open Font\n  License 1.1。\n\n本仓库不收录\n任何文件。\n");
+    EXPECT_EQ(text,
+              "[color=#E0C25A]字体[/color]\n"
+              "• 霞鹜文楷（LXGW WenKai），采用 SIL Open Font License 1.1。\n\n"
+              "本仓库不收录任何文件。");
 }
 
 }  // namespace

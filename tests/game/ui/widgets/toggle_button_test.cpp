@@ -8,6 +8,8 @@
 #include "engine/animation/animation_player.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/ui/label.h"
+#include "game/characters/player_display.h"
+#include "game/characters/player_looks.h"
 #include "game/ui/widgets/player_change_cloth.h"
 #include "support/game_fixture.h"
 
@@ -119,6 +121,27 @@ TEST(PlayerChangeClothTest, ExposesTheChoiceAndRestartsTheIdleClipOnEveryChange)
     EXPECT_EQ(player->get_current_animation(), game::PlayerChangeCloth::IDLE_CLIP);
     EXPECT_DOUBLE_EQ(player->get_current_animation_position(), 0);
     EXPECT_TRUE(player->is_playing());
+}
+
+TEST(PlayerChangeClothTest, ThePreviewWearsEachChoiceAsTheHeroDoesInBattle) {
+    test_support::GameFixture fixture;
+    auto* cloth = fixture.instance<game::PlayerChangeCloth>("Scene/UI/PlayerChangeCloth");
+    auto* battle_rig = fixture.instance<engine::Node2D>("Scene/Perfabs/Rigs/HumanoidBones");
+    ASSERT_TRUE(cloth && battle_rig);
+    auto* figure = cloth->get_node_as<game::PlayerDisplay>("%Figure");
+    ASSERT_NE(figure, nullptr) << "the preview is the hero's figure";
+    cloth->toggle("head")->press_next();
+    for (int i = 0; i < 3; ++i) cloth->toggle("weapon")->press_next();
+    for (std::string_view slot : {game::player_looks::HEAD, game::player_looks::BODY, game::player_looks::WEAPON}) {
+        SCOPED_TRACE(std::string(slot));
+        const engine::Sprite2D* part = figure->get_sprite(slot);
+        const auto* own = battle_rig->get_node_as<engine::Sprite2D>(std::string(game::player_looks::bone_of(slot)));
+        ASSERT_TRUE(part && own);
+        EXPECT_EQ(part->get_texture(), cloth->chosen(slot));
+        // Anchored as the rig anchors its own parts, so the weapon sits in the hand.
+        EXPECT_TRUE(part->is_centered());
+        EXPECT_EQ(part->get_offset(), own->get_offset());
+    }
 }
 
 }  // namespace
