@@ -1,8 +1,9 @@
 // The real game killed (SIGKILL) at random moments of its saves while it plays headless, run after run over the three
 // slots. After each kill the slot must open, never damaged and never empty once a save was acknowledged (its
 // "存档成功" line), and hold at least the progress read from it at the last acknowledgement before the kill; at the
-// end the game must go on from each slot and leave nothing of the kills behind. ASCEND_CRASH_RUNS and ASCEND_CRASH_SEED set the number of kills and the seed: the suite kills a few
-// times, scripts/crash-saves.sh as often as wanted on the release build.
+// end the game must go on from each slot and leave nothing of the kills behind. ASCEND_CRASH_RUNS and ASCEND_CRASH_SEED
+// set the number of kills and the seed: the suite kills a few times, scripts/crash-saves.sh as often as wanted on the
+// release build.
 #include <gtest/gtest.h>
 #include <poll.h>
 
@@ -148,9 +149,9 @@ protected:
     }
 
     std::vector<std::string> args_for(int slot) {
-        std::vector<std::string> args{"--headless",  "--save-dir", saves_.path().string(), "--slot",
-                                      std::to_string(slot), "--sim-seconds", RUN_SECONDS,   "--seed",
-                                      std::to_string(rng_())};
+        std::vector<std::string> args{
+            "--headless", "--save-dir", saves_.path().string(), "--slot", std::to_string(slot), "--sim-seconds",
+            RUN_SECONDS,  "--seed",     std::to_string(rng_())};
         if (slots_.saver().slot_use(text_of(slot)) == game::SlotUse::EMPTY) {
             args.insert(args.end(), {"--new-game", "坚守"});
         } else {
@@ -195,9 +196,10 @@ protected:
         std::optional<Progress> acknowledged;
         const bool reached = watch(game, folder, Clock::now() + RUN_TIMEOUT, [&](const Happening& h) {
             if (!h.is_line) {
-                // Each write makes one of these first: the journal, a new slot or (after a kill left a journal) the backup copy.
-                const bool starts = h.text == file_name + "-wal" || h.text == file_name + ".new" ||
-                                    h.text == file_name + ".bak.tmp";
+                // Each write makes one of these first: the journal, a new slot or (after a kill left a journal) the
+                // backup copy.
+                const bool starts =
+                    h.text == file_name + "-wal" || h.text == file_name + ".new" || h.text == file_name + ".bak.tmp";
                 if (!starts || writes > acks) return false;
                 ++writes;
                 write_start = h.at;
