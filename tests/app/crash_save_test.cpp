@@ -196,10 +196,9 @@ protected:
         std::optional<Progress> acknowledged;
         const bool reached = watch(game, folder, Clock::now() + RUN_TIMEOUT, [&](const Happening& h) {
             if (!h.is_line) {
-                // Each write makes one of these first: the journal, a new slot or (after a kill left a journal) the
-                // backup copy.
-                const bool starts =
-                    h.text == file_name + "-wal" || h.text == file_name + ".new" || h.text == file_name + ".bak.tmp";
+                // Every write makes a file beside the slot first (its journal, a new slot, the backup copy); the
+                // slot itself appears only as a new slot's last step.
+                const bool starts = h.text.starts_with(file_name) && h.text != file_name;
                 if (!starts || writes > acks) return false;
                 ++writes;
                 write_start = h.at;
