@@ -28,7 +28,9 @@ constexpr SDL_Rect HERO_NAME{HERO_X - 50, HERO_FEET_Y - 122, 100, 24};
 // The field band of the battle screen (below the top bar and stage strip, above the quest and skill bars).
 constexpr SDL_Rect FIELD{0, 140, WIDTH, 600};
 
-std::filesystem::path artefacts() { return std::filesystem::path(ASCEND_RES_DIR).parent_path() / "test-artefacts/battle"; }
+std::filesystem::path artefacts() {
+    return std::filesystem::path(ASCEND_RES_DIR).parent_path() / "test-artefacts/battle";
+}
 
 struct Rgb {
     int r, g, b;
@@ -110,8 +112,8 @@ TEST(BattleScreenshots, TheHeroReadsAtAGlanceAfter5_20And60Seconds) {
         const Rgb ground = commonest(shot, FIELD);
         int off_ground = 0;
         shot.each(HERO_BODY, [&](Rgb c) { off_ground += c.distance(ground) > 90; });
-        EXPECT_GT(off_ground, HERO_BODY.w * HERO_BODY.h / 3) << "ground " << ground.r << "," << ground.g << ","
-                                                               << ground.b;
+        EXPECT_GT(off_ground, HERO_BODY.w * HERO_BODY.h / 3)
+            << "ground " << ground.r << "," << ground.g << "," << ground.b;
 
         // Its name in gold over its head.
         int gold = 0;

@@ -68,8 +68,8 @@ TEST(PlayerRigView, DrawsTheHiddenRigMagnifiedAboutTheFeetInItsOwnOrder) {
     for (const Call& c : canvas.calls)
         if (c.what == "texture") order.push_back(c.path);
     EXPECT_EQ(order, (std::vector<std::string>{"bow.png", "body.png", "head.png"})) << "each part once, by its z";
-    const auto drawn_body = std::find_if(canvas.calls.begin(), canvas.calls.end(),
-                                         [](const Call& c) { return c.path == "body.png"; });
+    const auto drawn_body =
+        std::find_if(canvas.calls.begin(), canvas.calls.end(), [](const Call& c) { return c.path == "body.png"; });
     ASSERT_NE(drawn_body, canvas.calls.end());
     const engine::Vec2 feet_to_body = drawn_body->transform.xform({0, 0}) - engine::Vec2{100, 200};
     EXPECT_NEAR(feet_to_body.x, 0, 1e-9);
@@ -115,8 +115,8 @@ TEST_F(PlayerOnFieldTest, TheHeroIsDrawnLargerThanAnOrdinaryEnemyAndItsFightSize
     const auto* enemy_body = enemy->get_node_as<engine::Sprite2D>("Display/Skeleton/Body");
     ASSERT_NE(enemy_body, nullptr);
     const double zoom = engine::field_view(*fixture.tree).y.y;
-    const double enemy_height = canvas.texture_size(enemy_body->get_texture()).y *
-                                vertical_scale(enemy_body->get_global_transform()) * zoom;
+    const double enemy_height =
+        canvas.texture_size(enemy_body->get_texture()).y * vertical_scale(enemy_body->get_global_transform()) * zoom;
     EXPECT_GT(hero_height, 1.2 * enemy_height) << hero_height << " against " << enemy_height;
 }
 
