@@ -64,15 +64,8 @@ struct Series {
     std::function<double(std::size_t)> value;  // by sample index
 };
 
-// A band of time at a height: where a target lies.
-struct TargetBox {
-    double from_seconds;
-    double to_seconds;
-    double value;
-    std::string label;
-};
-// A target level over a stretch of time.
-struct TargetLine {
+// A target over a stretch of time: drawn as a band around its value (a stage reached) or as a dashed level (a rate).
+struct Target {
     double from_seconds;
     double to_seconds;
     double value;
@@ -82,8 +75,8 @@ struct TargetLine {
 struct Panel {
     std::string title{};
     std::vector<Series> series{};
-    std::vector<TargetBox> boxes{};
-    std::vector<TargetLine> lines{};
+    std::vector<Target> bands{};
+    std::vector<Target> levels{};
 };
 
 class Picture {
@@ -129,8 +122,9 @@ private:
         double highest = 0;
         for (const Series& s : panel.series)
             for (std::size_t i = 0; i < samples_.size(); ++i) highest = std::max(highest, s.value(i));
-        for (const TargetBox& b : panel.boxes) highest = std::max(highest, b.value + 1);
-        for (const TargetLine& l : panel.lines) highest = std::max(highest, l.value);
+        for (const Target& b : panel.bands)
+            if (b.from_seconds <= axis_end_) highest = std::max(highest, b.value + 1);
+        for (const Target& l : panel.levels) highest = std::max(highest, l.value);
         const double step = tick_step(highest, 5);
         const double y_end = std::max(step, std::ceil(highest / step) * step);
         const auto y_of = [&](double v) { return bottom - PANEL_HEIGHT * std::clamp(v, 0.0, y_end) / y_end; };
@@ -138,7 +132,8 @@ private:
         out_ << fmt::format("<text x=\"{:.0f}\" y=\"{:.0f}\" font-size=\"14\" fill=\"#1d2b44\">{}</text>\n", LEFT,
                             top - 10, panel.title);
         out_ << fmt::format(
-            "<rect x=\"{:.0f}\" y=\"{:.0f}\" width=\"{:.0f}\" height=\"{:.0f}\" fill=\"#ffffff\" stroke=\"#9aa3b5\"/>\n",
+            "<rect x=\"{:.0f}\" y=\"{:.0f}\" width=\"{:.0f}\" height=\"{:.0f}\" fill=\"#ffffff\" "
+            "stroke=\"#9aa3b5\"/>\n",
             LEFT, top, RIGHT - LEFT, PANEL_HEIGHT);
         for (double v = 0; v <= y_end + step / 2; v += step) {
             out_ << fmt::format(
@@ -153,35 +148,41 @@ private:
         out_ << fmt::format("<text x=\"{:.0f}\" y=\"{:.0f}\" text-anchor=\"end\" fill=\"#4a5468\">{}</text>\n", RIGHT,
                             bottom + 32, in_hours_ ? "游戏时间（小时）" : "游戏时间（分钟）");
 
-        for (const TargetBox& b : panel.boxes) {
-            if (b.from_seconds > axis_end_) continue;
-            const double x = x_of(b.from_seconds);
-            out_ << fmt::format(
-                "<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" fill=\"{}\" fill-opacity=\"0.3\" "
-                "stroke=\"{}\"/><text x=\"{:.1f}\" y=\"{:.1f}\" fill=\"#7a5a10\">{}</text>\n",
-                x, y_of(b.value + 0.5), std::max(2.0, x_of(b.to_seconds) - x), y_of(b.value - 0.5) - y_of(b.value + 0.5),
-                TARGET_COLOUR, TARGET_COLOUR, x + 3, y_of(b.value + 0.5) - 4, b.label);
-        }
-        for (const TargetLine& l : panel.lines) {
-            if (l.from_seconds >= l.to_seconds) continue;
-            out_ << fmt::format(
-                "<line x1=\"{:.1f}\" x2=\"{:.1f}\" y1=\"{:.1f}\" y2=\"{:.1f}\" stroke=\"{}\" stroke-width=\"2\" "
-                "stroke-dasharray=\"6 4\"/><text x=\"{:.1f}\" y=\"{:.1f}\" fill=\"#7a5a10\">{}</text>\n",
-                x_of(l.from_seconds), x_of(l.to_seconds), y_of(l.value), y_of(l.value), TARGET_COLOUR,
-                x_of(l.from_seconds) + 4, y_of(l.value) - 5, l.label);
-        }
-
         double legend_y = top + 14;
         for (const Series& s : panel.series) {
             std::string points;
             for (std::size_t i = 0; i < samples_.size(); ++i)
                 points += fmt::format("{:.1f},{:.1f} ", x_of(samples_[i].game_seconds), y_of(s.value(i)));
+            out_ << fmt::format("<polyline fill=\"none\" stroke=\"{}\" stroke-width=\"2\" points=\"{}\"/>\n", s.colour,
+                                points);
+            // A panel of one line is named by its title.
+            if (panel.series.size() < 2) continue;
             out_ << fmt::format(
-                "<polyline fill=\"none\" stroke=\"{0}\" stroke-width=\"2\" points=\"{1}\"/>"
-                "<line x1=\"{2:.0f}\" x2=\"{3:.0f}\" y1=\"{4:.0f}\" y2=\"{4:.0f}\" stroke=\"{0}\" stroke-width=\"3\"/>"
-                "<text x=\"{5:.0f}\" y=\"{6:.0f}\" fill=\"#1d2b44\">{7}</text>\n",
-                s.colour, points, RIGHT + 12, RIGHT + 32, legend_y, RIGHT + 38, legend_y + 4, s.name);
+                "<line x1=\"{1:.0f}\" x2=\"{2:.0f}\" y1=\"{3:.0f}\" y2=\"{3:.0f}\" stroke=\"{0}\" stroke-width=\"3\"/>"
+                "<text x=\"{4:.0f}\" y=\"{5:.0f}\" fill=\"#1d2b44\">{6}</text>\n",
+                s.colour, RIGHT + 12, RIGHT + 32, legend_y, RIGHT + 38, legend_y + 4, s.name);
             legend_y += 18;
+        }
+        // Over the lines, so the labels stay readable.
+        for (const Target& b : panel.bands) {
+            if (b.from_seconds > axis_end_) continue;
+            const double x = x_of(b.from_seconds);
+            out_ << fmt::format(
+                "<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" fill=\"{}\" fill-opacity=\"0.3\" "
+                "stroke=\"{}\"/><text x=\"{:.1f}\" y=\"{:.1f}\" fill=\"#7a5a10\" stroke=\"#ffffff\" stroke-width=\"3\" "
+                "paint-order=\"stroke\">{}</text>\n",
+                x, y_of(b.value + 0.5), std::max(2.0, x_of(b.to_seconds) - x),
+                y_of(b.value - 0.5) - y_of(b.value + 0.5), TARGET_COLOUR, TARGET_COLOUR, x + 3, y_of(b.value + 0.5) - 4,
+                b.label);
+        }
+        for (const Target& l : panel.levels) {
+            if (l.from_seconds >= l.to_seconds) continue;
+            out_ << fmt::format(
+                "<line x1=\"{:.1f}\" x2=\"{:.1f}\" y1=\"{:.1f}\" y2=\"{:.1f}\" stroke=\"{}\" stroke-width=\"2\" "
+                "stroke-dasharray=\"6 4\"/><text x=\"{:.1f}\" y=\"{:.1f}\" fill=\"#7a5a10\" stroke=\"#ffffff\" "
+                "stroke-width=\"3\" paint-order=\"stroke\">{}</text>\n",
+                x_of(l.from_seconds), x_of(l.to_seconds), y_of(l.value), y_of(l.value), TARGET_COLOUR,
+                x_of(l.from_seconds) + 4, y_of(l.value) - 5, l.label);
         }
     }
 
@@ -210,46 +211,44 @@ double reached(const std::vector<PaceSample>& samples, std::int64_t stage) {
 std::vector<Panel> panels_of(const std::vector<PaceSample>& samples) {
     const auto& at = samples;
     const double end = at.empty() ? 0 : at.back().game_seconds;
-    Panel stage{.title = "关卡", .series = {{"关卡", "#2f5fa8", [&at](std::size_t i) {
-                                                return static_cast<double>(at[i].stage_level);
-                                            }}}};
-    Panel level{.title = "英雄等级", .series = {{"等级", "#7a3fa0", [&at](std::size_t i) {
-                                                  return static_cast<double>(at[i].hero_level);
-                                              }}}};
+    Panel stage{
+        .title = "关卡",
+        .series = {{"关卡", "#2f5fa8", [&at](std::size_t i) { return static_cast<double>(at[i].stage_level); }}}};
+    Panel level{
+        .title = "英雄等级",
+        .series = {{"等级", "#7a3fa0", [&at](std::size_t i) { return static_cast<double>(at[i].hero_level); }}}};
     for (const StageTarget& t : STAGE_TARGETS) {
-        stage.boxes.push_back({t.from_seconds, t.to_seconds, static_cast<double>(t.stage),
-                               fmt::format("第 {} 关", t.stage)});
-        level.boxes.push_back({t.from_seconds, t.to_seconds, static_cast<double>(t.hero_level),
-                               fmt::format("Lv.{}", t.hero_level)});
+        stage.bands.push_back(
+            {t.from_seconds, t.to_seconds, static_cast<double>(t.stage), fmt::format("第 {} 关", t.stage)});
+        level.bands.push_back(
+            {t.from_seconds, t.to_seconds, static_cast<double>(t.hero_level), fmt::format("Lv.{}", t.hero_level)});
     }
     const double late = reached(at, LATE_FROM_STAGE);
     Panel kills{.title = "每分钟击杀（每个样本间隔的平均）",
                 .series = {{"击杀/分", "#b23a3a", [&at](std::size_t i) { return kills_per_minute(at, i); }}},
-                .lines = {{0, late, EARLY_KILLS_PER_MINUTE, "前期目标"},
-                          {late, end, LATE_KILLS_PER_MINUTE, fmt::format("第 {} 关起目标", LATE_FROM_STAGE)}}};
+                .levels = {{0, late, EARLY_KILLS_PER_MINUTE, "前期目标"},
+                           {late, end, LATE_KILLS_PER_MINUTE, fmt::format("第 {} 关起目标", LATE_FROM_STAGE)}}};
     Panel swings{.title = "击杀一个敌人要挥几下（场上敌人的平均最大生命 ÷ 英雄的平均一击）",
                  .series = {{"挥砍", "#2e7d7a", [&at](std::size_t i) { return swings_per_enemy(at[i]); }}},
-                 .lines = {{0, reached(at, EARLY_SWINGS_UNTIL_STAGE), EARLY_SWINGS, "前几关目标"}}};
-    Panel coins{.title = "金币", .series = {{"金币", "#c08a1a", [&at](std::size_t i) {
-                                              return static_cast<double>(at[i].coins);
-                                          }}}};
+                 .levels = {{0, reached(at, EARLY_SWINGS_UNTIL_STAGE), EARLY_SWINGS, "前几关目标"}}};
+    Panel coins{.title = "金币",
+                .series = {{"金币", "#c08a1a", [&at](std::size_t i) { return static_cast<double>(at[i].coins); }}}};
     Panel currencies{.title = "货币"};
     static constexpr const char* MONEY_COLOURS[] = {"#8a8f99", "#3f7fc0", "#8e3fa6", "#2e9a6a"};
     if (!at.empty()) {
         for (std::size_t m = 0; m < at.front().moneys.size(); ++m) {
             const std::string& key = at.front().moneys[m].first;
             const std::string_view name = game::Const::MONEYS_NAME.get(key);
-            currencies.series.push_back({name.empty() ? key : std::string(name), MONEY_COLOURS[m % 4],
-                                         [&at, m](std::size_t i) {
-                                             return m < at[i].moneys.size() ? static_cast<double>(at[i].moneys[m].second)
-                                                                            : 0.0;
-                                         }});
+            currencies.series.push_back(
+                {name.empty() ? key : std::string(name), MONEY_COLOURS[m % 4], [&at, m](std::size_t i) {
+                     return m < at[i].moneys.size() ? static_cast<double>(at[i].moneys[m].second) : 0.0;
+                 }});
         }
     }
     currencies.series.push_back(
         {"神恩石", "#c8a03c", [&at](std::size_t i) { return static_cast<double>(at[i].gacha_money); }});
-    return {std::move(stage), std::move(level), std::move(kills), std::move(swings), std::move(coins),
-            std::move(currencies)};
+    return {std::move(stage),  std::move(level), std::move(kills),
+            std::move(swings), std::move(coins), std::move(currencies)};
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ struct PaceSample {
     std::int64_t coins = 0;
     std::vector<std::pair<std::string, std::int64_t>> moneys{};  // the crafting currencies, in the game's order
     std::int64_t gacha_money = 0;                                // 神恩石
-    double hero_hit = 0;       // the hero's average swing: the damage rule with its critical chance
-    double hero_max_hp = 0;    // the hero's maximum health
-    double enemy_health = 0;   // the average maximum health of the enemies on the field; 0 when there are none
+    double hero_hit = 0;      // the hero's average swing: the damage rule with its critical chance
+    double hero_max_hp = 0;   // the hero's maximum health
+    double enemy_health = 0;  // the average maximum health of the enemies on the field; 0 when there are none
 };
 
 // How many of the hero's average swings an average enemy on the field takes; 0 without a figure.

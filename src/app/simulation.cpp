@@ -1,13 +1,13 @@
 #include "app/simulation.h"
 
 #include <chrono>
-#include <memory>
-#include <vector>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/headless_player.h"
 #include "app/pace_report.h"

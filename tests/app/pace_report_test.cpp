@@ -43,8 +43,8 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 }
 
 TEST(PaceReport, KillsPerMinuteAreTheKillsOfTheIntervalOverItsLength) {
-    const std::vector<PaceSample> samples = {sample(0, 1, 0), sample(60, 1, 45), sample(120, 2, 75),
-                                             sample(150, 2, 90), sample(150, 2, 90)};
+    const std::vector<PaceSample> samples = {sample(0, 1, 0), sample(60, 1, 45), sample(120, 2, 75), sample(150, 2, 90),
+                                             sample(150, 2, 90)};
     struct Case {
         std::size_t index;
         double expected;

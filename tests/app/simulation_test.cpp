@@ -17,7 +17,6 @@ namespace {
 using test_support::run_game;
 using test_support::summary_of;
 
-
 std::string sim_args(const test_support::TempDir& saves, const std::string& mode, double seconds, int seed = 7) {
     return mode + " --slot 2 --sim-seconds " + std::to_string(seconds) + " --seed " + std::to_string(seed) +
            " --save-dir " + saves.path().string();

@@ -13,8 +13,8 @@ struct Anchor {
     double health;
 };
 
-inline constexpr Anchor ANCHORS[] = {{1, 1},     {3, 12},    {5, 50},     {8, 170},    {10, 260},   {12, 340},
-                                     {15, 530},  {18, 800},  {20, 1000},  {25, 1500},  {30, 2000}};
+inline constexpr Anchor ANCHORS[] = {{1, 1},    {3, 6},    {5, 50},    {8, 170},   {10, 260}, {12, 340},
+                                     {15, 530}, {18, 800}, {20, 1000}, {25, 1600}, {30, 2250}};
 inline constexpr double BEYOND = 1.05;
 
 // The factor of a stage; stages below the first anchor take its factor.

@@ -17,9 +17,9 @@
 #include "engine/assets/asset_index.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
+#include "game/characters/enemy.h"
 #include "game/data/cfg_tables.h"
 #include "game/data/content_check.h"
-#include "game/characters/enemy.h"
 #include "game/data/enums.h"
 #include "game/global/master.h"
 #include "game/resources/character_data.h"
@@ -315,14 +315,26 @@ TEST_F(ContentBalance, EnemiesUpToStageTenBarelyScratchTheHero) {
     }
 }
 
-TEST_F(ContentBalance, TheFirstDungeonAtLevelOneFallsToAStageTenHero) {
-    // Without gear and trading blow for blow, the hero of stage 10 needs fewer hits than the boss does.
+TEST_F(ContentBalance, TheFirstDungeonAtLevelOneFallsToAStageTenHeroWithItsGear) {
+    // Trading blow for blow, the hero of stage 10 wins with the gear a player wears then (the simulated player's:
+    // about 3.5 times the swing and 1.6 times the health, docs/balance.md) and loses without it.
     const auto& first = *tables().TbDungeons.get_data_list().front();
     const auto boss_row = tables().TbDungeonEnemy.get_item(first.enemy_id);
     ASSERT_NE(boss_row, nullptr);
-    const auto hero = hero_at(15);
+    const auto bare = hero_at(15);
+    auto geared = bare->copy();
+    geared->set_damage(bare->damage() * 3.5);
+    geared->set_max_hp(bare->max_hp() * 1.6);
+    geared->reset_hp_and_magic();
     const auto boss = boss_at(*boss_row, 15);
-    const double hero_hits = std::ceil(boss->hp() / plain_hit(hero, boss));
-    const double boss_hits = std::ceil(hero->hp() / plain_hit(boss, hero));
-    EXPECT_LT(hero_hits, boss_hits) << first.name;
+    const auto hits_to_win = [&](const CharacterDataPtr& hero) {
+        return std::ceil(boss->hp() / plain_hit(hero, boss));
+    };
+    const auto hits_to_lose = [&](const CharacterDataPtr& hero) {
+        return std::ceil(hero->hp() / plain_hit(boss, hero));
+    };
+    EXPECT_LT(hits_to_win(geared), hits_to_lose(geared)) << first.name;
+    // Close, not a walk-over: about three hits for every four the boss needs.
+    EXPECT_GT(hits_to_win(geared), 0.6 * hits_to_lose(geared)) << first.name;
+    EXPECT_GT(hits_to_win(bare), hits_to_lose(bare)) << first.name;
 }

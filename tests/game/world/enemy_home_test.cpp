@@ -102,8 +102,8 @@ TEST_F(EnemyHomeTest, TableEnemiesGrowWithTheStageAndStartFull) {
         double factor;
     };
     // At the anchors, geometrically between them, before the first and beyond the last.
-    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, std::sqrt(12.0)}, Case{10, 260}, Case{11, std::sqrt(260.0 * 340)},
-                         Case{30, 2000}, Case{32, 2000 * 1.05 * 1.05}}) {
+    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, std::sqrt(6.0)}, Case{10, 260},
+                         Case{11, std::sqrt(260.0 * 340)}, Case{30, 2250}, Case{32, 2250 * 1.05 * 1.05}}) {
         const auto record = EnemyHome::enemy_data(enemy, c.stage);
         EXPECT_NEAR(record->max_hp(), enemy.hp * c.factor, 1e-6 * enemy.hp * c.factor) << c.stage;
         EXPECT_DOUBLE_EQ(record->hp(), record->max_hp()) << c.stage;
