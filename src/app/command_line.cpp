@@ -96,7 +96,7 @@ std::string read_seconds(Options& o, std::string_view option, const std::string&
     return {};
 }
 
-constexpr std::array<OptionDef, 15> OPTIONS{{
+constexpr std::array<OptionDef, 16> OPTIONS{{
     {"--help", "-h", "", "显示本帮助并退出", set_flag<&Options::help>},
     {"--version", "", "", "显示版本并退出", set_flag<&Options::version>},
     {"--headless", "", "", "不开窗口运行，尽可能快地推进固定步长循环", set_flag<&Options::headless>},
@@ -111,6 +111,10 @@ constexpr std::array<OptionDef, 15> OPTIONS{{
     {"--continue", "", "", "继续 --slot 指定的存档位", set_flag<&Options::continue_game>},
     {"--slot", "", "N", "存档位（1 到 3）", read_slot},
     {"--sim-seconds", "", "S", "不开窗口尽快游玩 S 秒游戏时间，存档并输出一行 JSON 摘要", read_seconds},
+    {"--report", "", "FILE",
+     "与 --sim-seconds 一起使用：每 60 秒游戏时间记录一次进度，写出 FILE.svg（图）与 FILE.csv（数据）；"
+     "FILE 以 .svg 或 .csv 结尾时去掉该结尾",
+     set_text<&Options::report>},
     {"--gallery", "", "", "在一个画面上展示所有控件、图标与字体", set_flag<&Options::gallery>},
     {"--dev", "", "", "开发者模式：“更多”里显示白送技能与装备的测试按钮", set_flag<&Options::dev>},
     {"--issue-code", "", "PAYLOAD", "输出内容为 PAYLOAD 的礼包码并退出", set_text<&Options::issue_code>},
@@ -130,6 +134,7 @@ std::string check_modes(const Options& o) {
     if (o.slot && !plays_slot) return "--slot 只能与 --new-game 或 --continue 一起使用";
     if (o.sim_seconds && !plays_slot) return "--sim-seconds 需要 --new-game 或 --continue";
     if (o.sim_seconds && o.frames) return "--frames 与 --sim-seconds 不能同时使用";
+    if (o.report && !o.sim_seconds) return "--report 需要 --sim-seconds";
     if (o.gallery && plays_slot) return "--gallery 与 --new-game、--continue 不能同时使用";
     if (o.issue_code && (plays_slot || o.gallery || o.script || o.frames))
         return "--issue-code 只输出礼包码，不能与 --new-game、--continue、--gallery、--script、--frames 同时使用";

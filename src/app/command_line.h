@@ -25,6 +25,7 @@ struct Options {
     bool continue_game = false;             // --continue; needs slot
     std::optional<int> slot{};              // 1..SAVE_SLOT_COUNT
     std::optional<double> sim_seconds{};    // game seconds to play headless before saving
+    std::optional<std::string> report{};    // with sim_seconds: where the balance report goes (.svg and .csv)
     bool gallery = false;
     bool dev = false;                         // --dev: the developer's tools on the HUD
     std::optional<std::string> issue_code{};  // the payload of the gift code to print

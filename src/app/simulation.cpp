@@ -3,22 +3,29 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "app/headless_player.h"
+#include "app/pace_report.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/services.h"
 #include "engine/platform/main_loop.h"
 #include "engine/save/slot_database.h"
 #include "engine/scene/scene_tree.h"
+#include "game/characters/enemy.h"
 #include "game/global/builder.h"
 #include "game/global/const.h"
 #include "game/global/event_bus.h"
 #include "game/global/master.h"
 #include "game/global/tessel_saver.h"
 #include "game/items/inventory_item.h"
+#include "game/system/super_computer.h"
+#include "game/world/enemy_home.h"
 
 namespace app {
 
@@ -48,6 +55,54 @@ struct Tally : engine::Object {
             ++by_quality[std::string(game::Const::name_of(item->quality))];
         });
     }
+};
+
+// Samples the run's figures every REPORT_INTERVAL_SECONDS of game time, for --report.
+class PaceRecorder : public engine::Node {
+public:
+    PaceRecorder(const Tally& tally, const game::Master& master)
+        : engine::Node("PaceRecorder"), tally_(tally), master_(master) {}
+
+    // After the frame's physics step, so the sample sees the whole step.
+    void process(double /*delta*/) override {
+        if (get_tree()->physics_step_count() % INTERVAL_STEPS == 0) take_sample();
+    }
+
+    void take_sample() {
+        const double now = static_cast<double>(get_tree()->physics_step_count()) * engine::SceneTree::PHYSICS_STEP;
+        if (!samples_.empty() && samples_.back().game_seconds >= now) return;
+        PaceSample s{.game_seconds = now,
+                     .stage_level = master_.current_level(),
+                     .hero_level = master_.player_output_data ? master_.player_output_data->level() : 0,
+                     .kills = tally_.kills,
+                     .hero_deaths = tally_.deaths,
+                     .coins = master_.coins(),
+                     .gacha_money = master_.gacha_money()};
+        if (const auto& moneys = master_.moneys())
+            for (const auto& [key, value] : *moneys) s.moneys.emplace_back(engine::map_key_text(key), value.to_int());
+        if (const game::CharacterDataPtr& hero = master_.player_output_data) {
+            s.hero_hit = game::SuperComputer::get_average_damage(hero, nullptr);
+            s.hero_max_hp = hero->max_hp();
+        }
+        double health = 0;
+        int enemies = 0;
+        for (engine::Node* node : get_tree()->get_nodes_in_group(game::EnemyHome::ENEMY_GROUP))
+            if (const auto* enemy = dynamic_cast<const game::Enemy*>(node); enemy && enemy->get_output_data()) {
+                health += enemy->get_output_data()->max_hp();
+                ++enemies;
+            }
+        if (enemies > 0) s.enemy_health = health / enemies;
+        samples_.push_back(std::move(s));
+    }
+
+    const std::vector<PaceSample>& samples() const { return samples_; }
+
+private:
+    static constexpr auto INTERVAL_STEPS =
+        static_cast<std::int64_t>(REPORT_INTERVAL_SECONDS / engine::SceneTree::PHYSICS_STEP + 0.5);
+    const Tally& tally_;
+    const game::Master& master_;
+    std::vector<PaceSample> samples_;
 };
 
 nlohmann::ordered_json map_of_numbers(const std::shared_ptr<const engine::Map>& map) {
@@ -121,6 +176,10 @@ int run_simulation(const Options& options, engine::Services& services, std::ostr
     // A frame that takes no game time lets the world join and load the slot, so even a run of 0 seconds has a
     // world to save and to report on.
     tree.advance(0);
+    engine::Node& root = *tree.get_root();
+    root.add_child(std::make_unique<HeadlessPlayer>());
+    auto* recorder = options.report ? root.add_child(std::make_unique<PaceRecorder>(tally, master)) : nullptr;
+    if (recorder) recorder->take_sample();
     bool interrupted = false;
     engine::LoopOptions loop{.frames = tree.frame_count() + frames, .on_close_request = [&] {
                                  interrupted = true;
@@ -128,6 +187,11 @@ int run_simulation(const Options& options, engine::Services& services, std::ostr
                              }};
     engine::run_headless(tree, loop);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    std::string report_error;
+    if (recorder) {
+        recorder->take_sample();
+        report_error = write_report(*options.report, recorder->samples());
+    }
 
     // The same path as closing the window: every owner writes its keys, then the slot is written. Without a
     // world that path writes nothing, and the summary must not claim otherwise.
@@ -155,6 +219,10 @@ int run_simulation(const Options& options, engine::Services& services, std::ostr
     engine::log_info("模拟结束: {}", summary.dump());
     if (!saved) {
         err << (has_world ? "ascend: 存档失败，见日志\n" : "ascend: 战斗场景没有运行，存档未写入\n");
+        return EXIT_FAILED;
+    }
+    if (!report_error.empty()) {
+        err << "ascend: " << report_error << "\n";
         return EXIT_FAILED;
     }
     return 0;

@@ -1,6 +1,7 @@
 // Headless play of one save slot: a fresh hero (--new-game) or a saved one (--continue) fights for a number of
 // game seconds as fast as the CPU allows, the slot is saved through the normal save path, and one JSON line
-// sums the run up. Equal seeds give equal summaries (the wall time aside).
+// sums the run up. Equal seeds give equal summaries (the wall time aside). A simulated player looks after the
+// bag as a player would (HeadlessPlayer), and --report writes the run's figures over time (pace_report.h).
 #pragma once
 
 #include <iosfwd>
@@ -30,7 +31,8 @@ std::string slot_refusal(const Options& options, const game::TesselSaver& saver)
 int start_slot_play(const Options& options, engine::Services& services, std::ostream& err);
 
 // After start_slot_play: plays --sim-seconds game seconds headless, saves the slot through the close path and
-// writes the summary line to `out`. 0, or EXIT_FAILED when the slot could not be saved.
+// writes the summary line to `out`, and with --report the report files. 0, or EXIT_FAILED when the slot or the
+// report could not be written.
 int run_simulation(const Options& options, engine::Services& services, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -47,6 +47,8 @@ TEST(CommandLine, ValidArguments) {
          {.headless = true, .continue_game = true, .slot = 2, .sim_seconds = 600.0}},
         {{"--new-game=a=b", "--slot", "1", "--sim-seconds=0.5", "--seed", "7"},
          {.headless = true, .seed = 7, .new_game = "a=b", .slot = 1, .sim_seconds = 0.5}},
+        {{"--new-game", "甲", "--slot", "1", "--sim-seconds", "60", "--report", "docs/pace"},
+         {.headless = true, .new_game = "甲", .slot = 1, .sim_seconds = 60.0, .report = "docs/pace"}},
         {{"--new-game", "-dash-name", "--slot", "1"}, {.new_game = "-dash-name", .slot = 1}},
         {{"--gallery"}, {.gallery = true}},
         {{"--continue", "--slot", "1", "--dev"}, {.continue_game = true, .slot = 1, .dev = true}},
@@ -96,6 +98,8 @@ TEST(CommandLine, Errors) {
         {{"--slot", "1"}, "--slot"},
         {{"--sim-seconds", "10"}, "--sim-seconds"},
         {{"--continue", "--slot", "1", "--sim-seconds", "10", "--frames", "5"}, "--frames"},
+        {{"--continue", "--slot", "1", "--report", "r"}, "--report 需要 --sim-seconds"},
+        {{"--continue", "--slot", "1", "--sim-seconds", "10", "--report="}, "不能为空"},
         {{"--gallery", "--continue", "--slot", "1"}, "--gallery"},
         {{"--issue-code", "x", "--gallery"}, "--issue-code"},
         {{"--issue-code", "x", "--script", "a.txt"}, "--issue-code"},
@@ -112,7 +116,7 @@ TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     const std::string help = app::help_text();
     for (const char* option : {"-h, --help", "--version", "--headless", "--seed N", "--save-dir DIR", "--data-dir DIR",
                                "--frames N", "--script FILE", "--new-game NAME", "--continue", "--slot N",
-                               "--sim-seconds S", "--gallery", "--dev", "--issue-code PAYLOAD"}) {
+                               "--sim-seconds S", "--report FILE", "--gallery", "--dev", "--issue-code PAYLOAD"}) {
         EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
 }

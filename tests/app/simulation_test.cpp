@@ -1,9 +1,12 @@
 // Headless play from the command line: a fresh hero fights for a while, the slot is saved and loads back.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/save/slot_database.h"
 #include "support/run_game.h"
@@ -12,14 +15,7 @@
 namespace {
 
 using test_support::run_game;
-
-// The last line of the output, as JSON; a null value when it is not.
-nlohmann::json summary_of(const std::string& output) {
-    std::string text = output;
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    const auto line_start = text.rfind('\n');
-    return nlohmann::json::parse(line_start == std::string::npos ? text : text.substr(line_start + 1), nullptr, false);
-}
+using test_support::summary_of;
 
 std::string sim_args(const test_support::TempDir& saves, const std::string& mode, double seconds, int seed = 7) {
     return mode + " --slot 2 --sim-seconds " + std::to_string(seconds) + " --seed " + std::to_string(seed) +
@@ -81,6 +77,45 @@ TEST(Simulation, EqualSeedsGiveEqualSummaries) {
     }
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_GT(runs[0]["kills"].get<int>(), 0) << runs[0];
+}
+
+TEST(Simulation, AReportSamplesTheRunEveryMinuteAndLeavesTheRunAsItIs) {
+    nlohmann::json runs[2];
+    test_support::TempDir reports;
+    for (const bool report : {false, true}) {
+        test_support::TempDir saves;
+        const std::string extra = report ? " --report " + (reports / "pace.svg").string() : "";
+        const auto result = run_game(sim_args(saves, "--new-game 报告", 150, 42) + extra, (saves / "e.txt").string());
+        ASSERT_EQ(result.status, 0) << result.output;
+        runs[report] = summary_of(result.output);
+        runs[report].erase("wall_seconds");
+    }
+    // Sampling draws nothing and changes nothing: the run is the one without a report.
+    EXPECT_EQ(runs[0], runs[1]);
+
+    std::ifstream csv(reports / "pace.csv");
+    std::string line;
+    std::vector<std::vector<std::string>> rows;
+    while (std::getline(csv, line)) {
+        std::vector<std::string> cells;
+        std::stringstream cut(line);
+        for (std::string cell; std::getline(cut, cell, ',');) cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    ASSERT_EQ(rows.size(), 5u) << "a header and the samples at 0, 60, 120 and 150 s";
+    EXPECT_EQ(rows[0][0], "game_seconds");
+    EXPECT_EQ(rows[0][3], "kills");
+    const char* times[] = {"0", "60", "120", "150"};
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), rows[0].size()) << i;
+        EXPECT_EQ(rows[i][0], times[i - 1]);
+        if (i > 1) {
+            EXPECT_GE(std::stoi(rows[i][3]), std::stoi(rows[i - 1][3]));
+        }
+    }
+    EXPECT_EQ(std::stoi(rows.back()[1]), runs[1]["stage_level"].get<int>());
+    EXPECT_EQ(std::stoi(rows.back()[3]), runs[1]["kills"].get<int>());
+    EXPECT_EQ(test_support::read_bytes(reports / "pace.svg").rfind("<svg", 0), 0u);
 }
 
 TEST(Simulation, AStoredAttackIntervalNearZeroStillPlaysABoundedRun) {

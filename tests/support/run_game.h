@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace test_support {
@@ -26,6 +27,14 @@ inline GameRun run_game(const std::string& args, const std::string& stderr_to = 
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+// The last line of a run's output as JSON (the summary line of --sim-seconds); a discarded value when it is not.
+inline nlohmann::json summary_of(const std::string& output) {
+    std::string text = output;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const auto line_start = text.rfind('\n');
+    return nlohmann::json::parse(line_start == std::string::npos ? text : text.substr(line_start + 1), nullptr, false);
 }
 
 }  // namespace test_support

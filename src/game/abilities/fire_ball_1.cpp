@@ -18,8 +18,9 @@ void FireBall1::ready() {
     FireBall* ball = get_fire_ball();
     const Player* player = hero();
     if (!ball || !player) return;
-    auto record = new_damage_record();
-    record->set_damage(player->get_output_data() ? player->get_output_data()->damage() * DAMAGE_SHARE : 0);
+    const CharacterDataPtr& output = player->get_output_data();
+    auto record = new_damage_record(output.get());
+    record->set_damage(output ? output->damage() * DAMAGE_SHARE : 0);
     ball->set_damage_data(record);
 
     const double speed = engine::service<engine::Random>().real_range(MIN_SPEED, MAX_SPEED);

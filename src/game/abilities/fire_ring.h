@@ -15,7 +15,6 @@ public:
     static constexpr std::int64_t MIN_FIRE = 10;
     static constexpr std::int64_t MAX_FIRE = 14;
     static constexpr double DAMAGE_SHARE = 0.1;
-    static constexpr double MIN_DAMAGE = 2;
 
     HitBoxComponent* get_hit_box() const;
 

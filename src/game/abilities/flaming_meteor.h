@@ -13,7 +13,6 @@ public:
     static constexpr const char* BULLET = "FlamingMeteorBullet";
     static constexpr double FIRE_SHARE = 0.1;
     static constexpr double DAMAGE_SHARE = 0.25;
-    static constexpr double MIN_DAMAGE = 5;
 
 protected:
     std::unique_ptr<SkillBullet> make_drop(const CharacterData& hero) override;

@@ -14,7 +14,6 @@ public:
     static constexpr double BALL_LIFE_TIME = 2.0;
     static constexpr double FROST_SHARE = 0.1;
     static constexpr double DAMAGE_SHARE = 0.2;
-    static constexpr double MIN_DAMAGE = 4;
 
 protected:
     std::unique_ptr<SkillBullet> make_drop(const CharacterData& hero) override;

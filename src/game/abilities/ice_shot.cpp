@@ -13,7 +13,7 @@ namespace {
 
 // damage = share of the hero's output damage, frost_damage a fifth of that share on top.
 CharacterDataPtr ice_record(const CharacterData* hero, double share) {
-    auto record = new_damage_record();
+    auto record = new_damage_record(hero);
     const double base = hero ? hero->damage() * share : 0;
     record->set_damage(base * (1 - IceShot::FROST_PART));
     record->set_frost_damage(base * IceShot::FROST_PART);

@@ -50,6 +50,16 @@ void SkillEffect::end_change() {
     undo_change();
 }
 
-CharacterDataPtr new_damage_record() { return std::make_shared<CharacterData>(); }
+CharacterDataPtr new_damage_record(const CharacterData* hero) {
+    auto record = std::make_shared<CharacterData>();
+    if (!hero) return record;
+    record->set_strength(hero->strength());
+    record->set_wisdom(hero->wisdom());
+    record->set_agility(hero->agility());
+    record->set_fire_damage(hero->fire_damage());
+    record->set_critical_rate(hero->critical_rate());
+    record->set_critical_damage(hero->critical_damage());
+    return record;
+}
 
 }  // namespace game

@@ -48,7 +48,9 @@ private:
     bool change_ended_ = false;
 };
 
-// A fresh stat record for a hit box: every field at its default (no attributes, no critical chance).
-CharacterDataPtr new_damage_record();
+// A fresh stat record for a skill's hit box that hits like the hero's swing: it carries the hero's attributes (the
+// damage rule's root), fire damage, critical rate and critical damage; the effect sets its share of the hero's
+// damage stat. Without a hero every field keeps its default.
+CharacterDataPtr new_damage_record(const CharacterData* hero);
 
 }  // namespace game

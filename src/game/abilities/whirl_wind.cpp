@@ -1,7 +1,5 @@
 #include "game/abilities/whirl_wind.h"
 
-#include <algorithm>
-
 #include "engine/animation/animation_player.h"
 #include "game/combat/hit_box_component.h"
 
@@ -14,8 +12,8 @@ SimpleHitBoxComponent* WhirlWind::get_hit_box() const {
 void WhirlWind::ready() {
     if (SimpleHitBoxComponent* blade = get_hit_box()) {
         const CharacterDataPtr output = hero_output();
-        auto record = new_damage_record();
-        record->set_damage(std::max((output ? output->damage() : 0) * DAMAGE_SHARE, MIN_DAMAGE));
+        auto record = new_damage_record(output.get());
+        record->set_damage((output ? output->damage() : 0) * DAMAGE_SHARE);
         blade->set_damage_data(record);
         blade->set_disable_target(actor.get());
     }

@@ -12,7 +12,6 @@ class SimpleHitBoxComponent;
 class WhirlWind : public SkillEffect {
 public:
     static constexpr double DAMAGE_SHARE = 0.37;
-    static constexpr double MIN_DAMAGE = 10;
     static constexpr const char* CLIP = "run";
 
     SimpleHitBoxComponent* get_hit_box() const;

@@ -21,16 +21,6 @@ namespace game {
 
 namespace {
 
-// An item's buffs: its main affix's, then its prefixes', then its suffixes'.
-std::vector<TesselBaseBuffPtr> buffs_of(const InventoryItem& item) {
-    std::vector<TesselBaseBuffPtr> buffs;
-    if (item.main_buffs && item.main_buffs->buff) buffs.push_back(item.main_buffs->buff);
-    for (const auto& affix : item.pre_affix_list())
-        if (affix->buff) buffs.push_back(affix->buff);
-    for (const auto& affix : item.buf_affix_list())
-        if (affix->buff) buffs.push_back(affix->buff);
-    return buffs;
-}
 
 engine::ListPtr ids_to_list(const AbilityIds& ids) {
     std::vector<engine::Variant> items;
@@ -268,7 +258,7 @@ void Player::euipment_up(Const::EQUIPMENT_TYPE type, const InventoryItemPtr& ite
         return;
     }
     engine::log_info("装备装备：{}", item->name);
-    const auto buffs = buffs_of(*item);
+    const auto buffs = item->buffs();
     set_look(player_looks::slot_of(type), item->texture_path);
     const engine::MapPtr before = get_buffs_info(buffs);
     buff_manager_->add_buff_list(buffs);
@@ -291,7 +281,7 @@ void Player::equipment_down(Const::EQUIPMENT_TYPE type, const InventoryItemPtr& 
         compute_data_->set_quipment(type, nullptr);
         return;
     }
-    buff_manager_->remove_buff_list(buffs_of(*item));
+    buff_manager_->remove_buff_list(item->buffs());
     engine::log_info("移除装备");
     // In a swap the record already holds the new item, which keeps its place and its look.
     if (compute_data_->quipment(type) == item) {

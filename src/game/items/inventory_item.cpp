@@ -33,6 +33,16 @@ std::vector<AffixItemPtr> InventoryItem::affixes_of(const engine::ListPtr& list)
     return out;
 }
 
+std::vector<TesselBaseBuffPtr> InventoryItem::buffs() const {
+    std::vector<TesselBaseBuffPtr> out;
+    if (main_buffs && main_buffs->buff) out.push_back(main_buffs->buff);
+    for (const auto& affix : pre_affix_list())
+        if (affix->buff) out.push_back(affix->buff);
+    for (const auto& affix : buf_affix_list())
+        if (affix->buff) out.push_back(affix->buff);
+    return out;
+}
+
 void InventoryItem::add_affix(engine::ListPtr& list, AffixItemPtr affix) {
     if (!affix) return;
     if (!list) list = engine::make_list({}, AFFIX_LIST_TYPE);

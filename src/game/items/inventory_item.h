@@ -39,6 +39,8 @@ public:
     static std::vector<AffixItemPtr> affixes_of(const engine::ListPtr& list);
     std::vector<AffixItemPtr> pre_affix_list() const { return affixes_of(pre_affixs); }
     std::vector<AffixItemPtr> buf_affix_list() const { return affixes_of(buf_affix); }
+    // What the wearer gets: the main affix's buff, then the prefixes', then the suffixes'.
+    std::vector<TesselBaseBuffPtr> buffs() const;
     // Appends to a typed affix list (made when missing); a null affix is not added.
     static void add_affix(engine::ListPtr& list, AffixItemPtr affix);
 };

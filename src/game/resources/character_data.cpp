@@ -173,11 +173,9 @@ void CharacterData::add_level_gains(std::int64_t l) {
     const double u = engine::service<engine::Random>().real_range(0, 2);
     set_speed(speed_ + L * (1 + u));
 
-    const auto half = static_cast<std::int64_t>(std::floor(L / 2));
-    set_strength(strength_ + half);
-    set_wisdom(wisdom_ + half);
-    set_agility(agility_ + half);
-
+    // No attributes: they are the damage rule's root, which multiplied every hit and every flat damage affix of
+    // an enemy with its level (6 times at stage 10, 12 at stage 20). Enemy damage stays the row's; the danger grows
+    // with the stage's health, which keeps the crowd around the hero longer (docs/balance.md).
     set_max_magic(max_magic_ + static_cast<double>(wisdom_));
     set_defense(defense_ + static_cast<double>(strength_));
     set_evasion(evasion_ + static_cast<double>(agility_) * 0.025);

@@ -51,8 +51,7 @@ double SuperComputer::critical_factor(const CharacterData& who, bool& crit) {
     return crit ? 1 + who.critical_rate() * who.critical_damage() : 1;
 }
 
-engine::MapPtr SuperComputer::get_damage_dic(const CharacterDataPtr& who, const CharacterDataPtr& target) {
-    if (!who) return hit(0, false);
+double SuperComputer::damage_before_critical(const CharacterDataPtr& who, const CharacterDataPtr& target) {
     const double root = std::max(1.0, static_cast<double>(who->wisdom() + who->agility() + who->strength()) * 0.5);
     // Each term multiplies the bracket after it and the products are subtracted: not a product of brackets.
     const double element = (1 + who->fire_damage()) -
@@ -60,9 +59,22 @@ engine::MapPtr SuperComputer::get_damage_dic(const CharacterDataPtr& who, const 
                            get_frost_resistance_in_2_actor(who, target) * (1 + who->toxic_damage()) -
                            get_toxic_resistance_in_2_actor(who, target) * (1 + who->light_damage()) -
                            get_light_resistance_in_2_actor(who, target);
+    return root * element * who->damage();
+}
+
+engine::MapPtr SuperComputer::get_damage_dic(const CharacterDataPtr& who, const CharacterDataPtr& target) {
+    if (!who) return hit(0, false);
     bool crit = false;
     const double factor = critical_factor(*who, crit);
-    return hit(root * element * who->damage() * factor, crit);
+    return hit(damage_before_critical(who, target) * factor, crit);
+}
+
+double SuperComputer::get_average_damage(const CharacterDataPtr& who, const CharacterDataPtr& target) {
+    if (!who) return 0;
+    // A critical comes with the chance of the rate (u <= rate, u uniform in [0, 1]) and multiplies by its factor.
+    const double rate = std::clamp(who->critical_rate(), 0.0, 1.0);
+    const double critical_gain = rate * (who->critical_rate() * who->critical_damage());
+    return damage_before_critical(who, target) * (1 + critical_gain);
 }
 
 double SuperComputer::get_damage(const CharacterDataPtr& who) {

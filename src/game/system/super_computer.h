@@ -23,6 +23,8 @@ public:
     static double handle_damage(const CharacterDataPtr& actor, const CharacterDataPtr& target);
     // The raw hit before defence; damage 0, crit false without an attacker.
     static engine::MapPtr get_damage_dic(const CharacterDataPtr& who, const CharacterDataPtr& target);
+    // get_damage_dic's damage averaged over the critical roll (no draw): what a hit is worth; 0 without an attacker.
+    static double get_average_damage(const CharacterDataPtr& who, const CharacterDataPtr& target);
     // The raw damage without a target (its own, multiplied element formula); 0 without an attacker.
     static double get_damage(const CharacterDataPtr& who);
 
@@ -45,6 +47,8 @@ public:
 private:
     static std::string get_differ_in_2_values_string(double new_value, double old_value);
     static double term(double value, const CharacterDataPtr& who, const CharacterDataPtr& target);
+    // root x element x damage of get_damage_dic, before the critical.
+    static double damage_before_critical(const CharacterDataPtr& who, const CharacterDataPtr& target);
     // One draw; whether it is a critical, and the factor it gives.
     static double critical_factor(const CharacterData& who, bool& crit);
 };

@@ -16,6 +16,7 @@
 #include "game/global/sound_manager.h"
 #include "game/global/tessel_saver.h"
 #include "game/items/bag_keeper.h"
+#include "game/world/stage_growth.h"
 
 namespace game {
 
@@ -25,7 +26,11 @@ namespace {
 template <class Row>
 CharacterDataPtr enemy_data_of(const Row& row) {
     auto d = std::make_shared<CharacterData>();
-    if constexpr (requires { row.base_atk_cd; }) d->set_atk_cd(row.base_atk_cd);
+    if constexpr (requires { row.base_atk_cd; }) {
+        d->set_atk_cd(row.base_atk_cd);
+        // The strike timer runs on atk_speed; without the row's cooldown every kind would strike twice a second.
+        d->set_atk_speed(row.base_atk_cd);
+    }
     d->set_vision(std::llround(row.base_vision));
     d->set_atk_range(row.base_atk_range);
     d->set_damage(row.base_damage);
@@ -60,7 +65,12 @@ const engine::ClassInfo& EnemyHome::static_class_info() {
     return info;
 }
 
-CharacterDataPtr EnemyHome::enemy_data(const Schema::Enemys& row) { return enemy_data_of(row); }
+CharacterDataPtr EnemyHome::enemy_data(const Schema::Enemys& row, std::int64_t stage) {
+    auto d = enemy_data_of(row);
+    d->set_max_hp(row.hp * stage_growth::health_factor(stage));
+    d->set_hp(d->max_hp());
+    return d;
+}
 CharacterDataPtr EnemyHome::enemy_data(const Schema::DungeonEnemy& row) { return enemy_data_of(row); }
 
 void EnemyHome::set_max_enemy_count(std::int64_t value) { max_enemy_count_ = std::min(MAX_ENEMY_LIMIT, value); }
@@ -157,7 +167,7 @@ void EnemyHome::spawn_a_enemy_by_id(std::int64_t id) {
         return;
     }
     enemy->set_skin_name(row->second->skin_name);
-    enemy->set_data(enemy_data(*row->second));
+    enemy->set_data(enemy_data(*row->second, engine::service<Master>().current_level()));
     join_field(std::move(node));
 }
 

@@ -72,8 +72,9 @@ public:
     // A point of the spawn area bounded by the revive point's markers (global).
     engine::Vec2 get_random_pos() const;
 
-    // The stats records of a table enemy and of a dungeon enemy (maximum health before health).
-    static CharacterDataPtr enemy_data(const Schema::Enemys& row);
+    // The stats records of a table enemy at a stage (its health grown by the stage, stage_growth.h) and of a
+    // dungeon enemy (maximum health before health).
+    static CharacterDataPtr enemy_data(const Schema::Enemys& row, std::int64_t stage);
     static CharacterDataPtr enemy_data(const Schema::DungeonEnemy& row);
 
     engine::Timer* get_check_timer() const { return check_timer_.get(); }

@@ -118,11 +118,12 @@ TEST_F(RainEffectsTest, MeteorCarriesItsFireValueAndReallyHurts) {
     ASSERT_NE(meteor, nullptr);
     effect->get_node_as<engine::Timer>("Timer")->stop();  // this one meteor only
     EXPECT_NEAR(meteor->get_hit_box()->get_damage(), 2 * 0.1, 1e-9);
-    EXPECT_NEAR(meteor->get_damage_data()->fire_damage(), 2 * 0.1, 1e-9);
+    // The hero's own fire, as in its swing, and the meteor's tenth of it on top.
+    EXPECT_NEAR(meteor->get_damage_data()->fire_damage(), 2 + 2 * 0.1, 1e-9);
 
     Fighter* enemy = add_enemy("Enemy", meteor->get_global_position() + engine::Vec2{100, 400});
     seconds(0.6);
-    EXPECT_NEAR(1000 - enemy->output_data()->hp(), (1 + 0.2) * 10, 1e-9);  // the rule counts the fire value
+    EXPECT_NEAR(1000 - enemy->output_data()->hp(), (1 + 2.2) * 10, 1e-9);  // the rule counts the fire value
 }
 
 TEST_F(RainEffectsTest, IceBallCarriesFrostAndAPhysicalPart) {
@@ -136,7 +137,7 @@ TEST_F(RainEffectsTest, IceBallCarriesFrostAndAPhysicalPart) {
 
     Fighter* enemy = add_enemy("Enemy", ball->get_global_position() + engine::Vec2{100, 400});
     seconds(0.6);
-    EXPECT_NEAR(1000 - enemy->output_data()->hp(), 8, 1e-9);
+    EXPECT_NEAR(1000 - enemy->output_data()->hp(), (1 + 2) * 8, 1e-9);  // a fifth of a swing, the hero's fire in it
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The effects that strike with a hit box of their own around the hero: WhirlWind's spinning blade (its floor of
-// 10, its 37 %, one hit per pass) and FireRing's burning ring (its fire value, the damage it really deals, one
+// The effects that strike with a hit box of their own around the hero: WhirlWind's spinning blade (37 % of the
+// hero's swing, one hit per pass) and FireRing's burning ring (its fire value, the damage it really deals, one
 // hit per entry).
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "game/abilities/fire_ring.h"
 #include "game/abilities/whirl_wind.h"
 #include "game/combat/hit_box_component.h"
+#include "game/system/super_computer.h"
 
 namespace ability_test {
 namespace {
@@ -26,20 +27,34 @@ protected:
     std::vector<double> hits;
 };
 
-TEST_F(StrikeEffectsTest, WhirlWindHitsForThirtySevenPerCentWithAFloorOfTen) {
+TEST_F(StrikeEffectsTest, WhirlWindHitsForThirtySevenPerCentOfTheHerosSwing) {
     ASSERT_TRUE(started);
-    const struct { double hero_damage, blade_damage; } cases[] = {{0, 10}, {20, 10}, {100, 37}, {1000, 370}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "hero damage " << c.hero_damage);
-        set_hero_damage(c.hero_damage);
+    // The attributes (the rule's root) and the fire damage that make a swing grow make the blade grow alike.
+    const struct {
+        double damage;
+        std::int64_t attribute;
+        double fire;
+    } heroes[] = {{10, 0, 0}, {100, 0, 0}, {20, 30, 0}, {20, 30, 0.5}, {250, 90, 1.2}};
+    const auto target = std::make_shared<game::CharacterData>();
+    target->set_level(5);
+    for (const auto& h : heroes) {
+        SCOPED_TRACE(testing::Message() << "hero damage " << h.damage << ", attributes " << h.attribute << ", fire "
+                                        << h.fire);
+        set_hero_stats([&](game::CharacterData& d) {
+            d.set_damage(h.damage);
+            d.set_strength(h.attribute);
+            d.set_wisdom(h.attribute);
+            d.set_agility(h.attribute);
+            d.set_fire_damage(h.fire);
+        });
         auto* whirl = cast<game::WhirlWind>(skill(WHIRL_WIND));
         ASSERT_NE(whirl, nullptr);
         ASSERT_NE(whirl->get_hit_box(), nullptr);
         const game::CharacterDataPtr record = whirl->get_hit_box()->get_damage_data();
         ASSERT_NE(record, nullptr);
-        EXPECT_NEAR(record->damage(), c.blade_damage, 1e-9);
-        EXPECT_EQ(record->fire_damage(), 0);  // a fresh record: nothing else set
-        EXPECT_EQ(record->strength(), 0);
+        EXPECT_NEAR(record->damage(), 0.37 * h.damage, 1e-9);
+        const double swing = game::SuperComputer::get_average_damage(hero->get_output_data(), target);
+        EXPECT_NEAR(game::SuperComputer::get_average_damage(record, target), 0.37 * swing, 1e-9 * swing);
     }
 }
 
@@ -58,7 +73,7 @@ TEST_F(StrikeEffectsTest, WhirlWindBladeHitsAnEnemyBesideTheHeroOncePerTurn) {
 
 TEST_F(StrikeEffectsTest, FireRingBurnsEachEnemyOncePerEntryWithItsFireValue) {
     ASSERT_TRUE(started);
-    const struct { double hero_damage, ring_damage; } cases[] = {{10, 2}, {100, 10}};
+    const struct { double hero_damage, ring_damage; } cases[] = {{10, 1}, {100, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "hero damage " << c.hero_damage);
         set_hero_damage(c.hero_damage);

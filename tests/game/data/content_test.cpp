@@ -17,12 +17,14 @@
 #include "engine/assets/asset_index.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
+#include "game/characters/enemy.h"
 #include "game/data/cfg_tables.h"
 #include "game/data/content_check.h"
 #include "game/data/enums.h"
 #include "game/global/master.h"
 #include "game/resources/character_data.h"
 #include "game/system/super_computer.h"
+#include "game/world/enemy_home.h"
 
 namespace S = game::Schema;
 using game::CharacterData;
@@ -269,25 +271,19 @@ protected:
         return hero;
     }
 
-    // The fighting stats a table or dungeon enemy gets from its row, then its level gains.
-    template <class Row>
-    static CharacterDataPtr enemy_at(const Row& row, std::int64_t level) {
-        auto e = std::make_shared<CharacterData>();
-        e->set_damage(row.base_damage);
-        e->set_fire_damage(row.fire_damage);
-        e->set_frost_damage(row.frost_damage);
-        e->set_toxic_damage(row.toxic_damage);
-        e->set_light_damage(row.light_damage);
-        e->set_max_hp(row.hp);
-        e->set_hp(row.hp);
-        e->set_level(level);
-        e->set_property_from_level();
-        return e;
+    // A table enemy as it enters the field at a stage: the spawner's record of its row at that stage, then its
+    // level's gains (the level follows the hero), at full health.
+    static CharacterDataPtr enemy_at(const S::Enemys& row, std::int64_t stage, std::int64_t hero_level) {
+        return levelled(game::EnemyHome::enemy_data(row, stage), hero_level, false);
     }
-
-    // The enemy level for a hero level, boss or not.
-    static std::int64_t enemy_level(std::int64_t hero_level, bool boss) {
-        return (hero_level >= 8 ? hero_level - 7 : 1) + (boss ? 2 : 0);
+    static CharacterDataPtr boss_at(const S::DungeonEnemy& row, std::int64_t hero_level) {
+        return levelled(game::EnemyHome::enemy_data(row), hero_level, true);
+    }
+    static CharacterDataPtr levelled(CharacterDataPtr e, std::int64_t hero_level, bool boss) {
+        e->set_level(game::Enemy::level_for_hero_level(hero_level, boss));
+        e->set_property_from_level();
+        e->reset_hp_and_magic();
+        return e;
     }
 
     engine::Services services;
@@ -298,14 +294,14 @@ protected:
 TEST_F(ContentBalance, ANewHeroKillsEveryEnemyInOneOrTwoHits) {
     const auto hero = hero_at(1);
     for (const auto& row : tables().TbEnemys.get_data_list()) {
-        const auto enemy = enemy_at(*row, enemy_level(1, false));
+        const auto enemy = enemy_at(*row, 1, 1);
         EXPECT_LE(std::ceil(enemy->hp() / plain_hit(hero, enemy)), 2) << row->name;
     }
 }
 
 TEST_F(ContentBalance, EnemiesUpToStageTenBarelyScratchTheHero) {
-    // Nothing heals an idle hero but revival, so the hits taken through stage 10 (about 1800 kills, hero level
-    // 15) must stay well inside its health: no hit of any enemy takes more than 1 % of it.
+    // Nothing heals an idle hero but revival, and from stage 5 up to 25 enemies crowd round it: no hit of any
+    // enemy up to stage 10 (about 1 800 kills, hero level 15) takes more than a fifth of a per cent of its health.
     struct Stage {
         int stage;
         std::int64_t hero_level;
@@ -313,20 +309,32 @@ TEST_F(ContentBalance, EnemiesUpToStageTenBarelyScratchTheHero) {
     for (const Stage s : {Stage{1, 1}, Stage{2, 4}, Stage{5, 9}, Stage{10, 15}}) {
         const auto hero = hero_at(s.hero_level);
         for (const auto& row : tables().TbEnemys.get_data_list()) {
-            const auto enemy = enemy_at(*row, enemy_level(s.hero_level, false));
-            EXPECT_LE(plain_hit(enemy, hero), 0.01 * hero->max_hp()) << "stage " << s.stage << " " << row->name;
+            const auto enemy = enemy_at(*row, s.stage, s.hero_level);
+            EXPECT_LE(plain_hit(enemy, hero), 0.002 * hero->max_hp()) << "stage " << s.stage << " " << row->name;
         }
     }
 }
 
-TEST_F(ContentBalance, TheFirstDungeonAtLevelOneFallsToAStageTenHero) {
-    // Without gear and trading blow for blow, the hero of stage 10 needs fewer hits than the boss does.
+TEST_F(ContentBalance, TheFirstDungeonAtLevelOneFallsToAStageTenHeroWithItsGear) {
+    // Trading blow for blow, the hero of stage 10 wins with the gear a player wears then (the simulated player's:
+    // about 3.5 times the swing and 1.6 times the health, docs/balance.md) and loses without it.
     const auto& first = *tables().TbDungeons.get_data_list().front();
     const auto boss_row = tables().TbDungeonEnemy.get_item(first.enemy_id);
     ASSERT_NE(boss_row, nullptr);
-    const auto hero = hero_at(15);
-    const auto boss = enemy_at(*boss_row, enemy_level(15, true));
-    const double hero_hits = std::ceil(boss->hp() / plain_hit(hero, boss));
-    const double boss_hits = std::ceil(hero->hp() / plain_hit(boss, hero));
-    EXPECT_LT(hero_hits, boss_hits) << first.name;
+    const auto bare = hero_at(15);
+    auto geared = bare->copy();
+    geared->set_damage(bare->damage() * 3.5);
+    geared->set_max_hp(bare->max_hp() * 1.6);
+    geared->reset_hp_and_magic();
+    const auto boss = boss_at(*boss_row, 15);
+    const auto hits_to_win = [&](const CharacterDataPtr& hero) {
+        return std::ceil(boss->hp() / plain_hit(hero, boss));
+    };
+    const auto hits_to_lose = [&](const CharacterDataPtr& hero) {
+        return std::ceil(hero->hp() / plain_hit(boss, hero));
+    };
+    EXPECT_LT(hits_to_win(geared), hits_to_lose(geared)) << first.name;
+    // Close, not a walk-over: about three hits for every four the boss needs.
+    EXPECT_GT(hits_to_win(geared), 0.6 * hits_to_lose(geared)) << first.name;
+    EXPECT_GT(hits_to_win(bare), hits_to_lose(bare)) << first.name;
 }

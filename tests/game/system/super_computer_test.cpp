@@ -154,6 +154,32 @@ TEST_F(SuperComputerTest, CriticalFollowsTheDrawAndScalesByRateTimesDamage) {
     }
 }
 
+TEST_F(SuperComputerTest, AverageHitIsTheMeanOverTheCriticalRollAndDrawsNothing) {
+    struct Case {
+        double rate, critical_damage, expected;
+    };
+    // 112.5 plain; a critical multiplies by 1 + rate x damage and comes with the chance of the rate.
+    for (const Case c : {Case{NEVER, 2, 112.5}, Case{0, 2, 112.5}, Case{0.5, 2, 112.5 * (1 + 0.5 * 1)},
+                         Case{0.99, 1.5, 112.5 * (1 + 0.99 * 0.99 * 1.5)}}) {
+        EXPECT_DOUBLE_EQ(SuperComputer::get_average_damage(example_attacker(c.rate, c.critical_damage), target(3)),
+                         c.expected)
+            << c.rate;
+    }
+    EXPECT_EQ(SuperComputer::get_average_damage(nullptr, target(3)), 0);
+    // Over many hits the drawn damage comes to the average.
+    const auto who = example_attacker(0.5, 2);
+    double sum = 0;
+    for (int i = 0; i < 4000; ++i) sum += damage_of(SuperComputer::get_damage_dic(who, target(1)));
+    EXPECT_NEAR(sum / 4000, SuperComputer::get_average_damage(who, target(1)), 0.05 * 168.75);
+    // The averages take no draw: the hits keep to the draws of a fresh generator.
+    engine::Random probe(SEED);
+    for (int i = 0; i < 4000; ++i) probe.unit();
+    for (int i = 0; i < 20; ++i) {
+        SuperComputer::get_average_damage(who, target(1));
+        EXPECT_EQ(crit_of(SuperComputer::get_damage_dic(who, target(1))), probe.unit() <= 0.5) << i;
+    }
+}
+
 TEST_F(SuperComputerTest, TargetFreeDamageMultipliesAllBracketsAndKeepsTheRawAttributeSum) {
     struct Case {
         const char* what;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/characters/enemy.h"
 #include "game/world/world_fixture.h"
@@ -74,11 +75,12 @@ TEST_F(EnemyHomeTest, TheLoadRestoresTheSlotsMinimumUnderTheNewMaximum) {
 
 TEST_F(EnemyHomeTest, RecordsFromBothEnemyTables) {
     const auto& enemy = *master->enemys().begin()->second;
-    const auto table = EnemyHome::enemy_data(enemy);
+    const auto table = EnemyHome::enemy_data(enemy, 1);
     EXPECT_EQ(table->name(), enemy.name);
     EXPECT_DOUBLE_EQ(table->max_hp(), enemy.hp);
     EXPECT_DOUBLE_EQ(table->hp(), enemy.hp);  // the cap came first
     EXPECT_DOUBLE_EQ(table->atk_cd(), std::max(enemy.base_atk_cd, 0.2));
+    EXPECT_DOUBLE_EQ(table->attack_interval(), enemy.base_atk_cd);  // the strike timer's period
     EXPECT_EQ(table->vision(), static_cast<std::int64_t>(enemy.base_vision));
     EXPECT_DOUBLE_EQ(table->atk_range(), enemy.base_atk_range);
     EXPECT_DOUBLE_EQ(table->damage(), enemy.base_damage);
@@ -91,6 +93,22 @@ TEST_F(EnemyHomeTest, RecordsFromBothEnemyTables) {
     EXPECT_DOUBLE_EQ(dungeon->hp(), boss.hp);
     EXPECT_DOUBLE_EQ(dungeon->atk_cd(), game::CharacterData().atk_cd());  // that table has no cooldown
     EXPECT_DOUBLE_EQ(dungeon->toxic_damage(), boss.toxic_damage);
+}
+
+TEST_F(EnemyHomeTest, TableEnemiesGrowWithTheStageAndStartFull) {
+    const auto& enemy = *master->enemys().begin()->second;
+    struct Case {
+        std::int64_t stage;
+        double factor;
+    };
+    // At the anchors, geometrically between them, before the first and beyond the last.
+    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, std::sqrt(6.0)}, Case{10, 260},
+                         Case{11, std::sqrt(260.0 * 340)}, Case{30, 2250}, Case{32, 2250 * 1.05 * 1.05}}) {
+        const auto record = EnemyHome::enemy_data(enemy, c.stage);
+        EXPECT_NEAR(record->max_hp(), enemy.hp * c.factor, 1e-6 * enemy.hp * c.factor) << c.stage;
+        EXPECT_DOUBLE_EQ(record->hp(), record->max_hp()) << c.stage;
+        EXPECT_DOUBLE_EQ(record->damage(), enemy.base_damage) << c.stage;
+    }
 }
 
 TEST_F(EnemyHomeTest, RandomPositionsCoverTheSpawnAreaOfTheMarkers) {
