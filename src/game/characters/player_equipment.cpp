@@ -21,7 +21,6 @@ namespace game {
 
 namespace {
 
-
 engine::ListPtr ids_to_list(const AbilityIds& ids) {
     std::vector<engine::Variant> items;
     items.reserve(ids.size());
