@@ -193,7 +193,8 @@ void Enemy::add_random_affixes() {
 void Enemy::set_level(std::int64_t level) {
     if (!buff_manager_ || !data_) return;
     data_->set_level(level);
-    data_->set_property_from_level();
+    // The danger grows with the stage's health, not with hits multiplied by the level (docs/balance.md).
+    data_->set_property_from_level(CharacterData::LevelGains::KEEP_ATTRIBUTES);
     buff_manager_->compute();
 }
 

@@ -150,11 +150,11 @@ engine::MapPtr CharacterData::take_level_up_changes() {
     return changes;
 }
 
-void CharacterData::set_property_from_level() { add_level_gains(level_); }
+void CharacterData::set_property_from_level(LevelGains gains) { add_level_gains(level_, gains); }
 
-void CharacterData::set_property_from_const_level(std::int64_t l) { add_level_gains(l); }
+void CharacterData::set_property_from_const_level(std::int64_t l) { add_level_gains(l, LevelGains::ALL); }
 
-void CharacterData::add_level_gains(std::int64_t l) {
+void CharacterData::add_level_gains(std::int64_t l, LevelGains gains) {
     const double L = static_cast<double>(l);
     set_max_hp(max_hp_ + 6 * L);
     set_max_magic(max_magic_ + 3 * L);
@@ -173,9 +173,13 @@ void CharacterData::add_level_gains(std::int64_t l) {
     const double u = engine::service<engine::Random>().real_range(0, 2);
     set_speed(speed_ + L * (1 + u));
 
-    // No attributes: they are the damage rule's root, which multiplied every hit and every flat damage affix of
-    // an enemy with its level (6 times at stage 10, 12 at stage 20). Enemy damage stays the row's; the danger grows
-    // with the stage's health, which keeps the crowd around the hero longer (docs/balance.md).
+    if (gains == LevelGains::ALL) {
+        const auto half = static_cast<std::int64_t>(std::floor(L / 2));
+        set_strength(strength_ + half);
+        set_wisdom(wisdom_ + half);
+        set_agility(agility_ + half);
+    }
+
     set_max_magic(max_magic_ + static_cast<double>(wisdom_));
     set_defense(defense_ + static_cast<double>(strength_));
     set_evasion(evasion_ + static_cast<double>(agility_) * 0.025);

@@ -41,8 +41,11 @@ public:
     // The same map over every level-up since the last call: [before the first, now]; empty when there was none.
     // Several levels reached in a row are told once, whenever the teller gets to it.
     engine::MapPtr take_level_up_changes();
+    // Which gains of a level to add: all, or all but strength, wisdom and agility. Enemies keep their row's
+    // attributes: those are the damage rule's root and would multiply their every hit with the stage.
+    enum class LevelGains { ALL, KEEP_ATTRIBUTES };
     // The stat gains of the record's own level, added to what it holds.
-    void set_property_from_level();
+    void set_property_from_level(LevelGains gains = LevelGains::ALL);
     // The stat gains of level `l`; speed gains a random share.
     void set_property_from_const_level(std::int64_t l);
     // hp = max_hp, then magic = max_magic (through their rules).
@@ -139,7 +142,7 @@ public:
     void set_name(std::string v) { name_ = std::move(v); }
 
 private:
-    void add_level_gains(std::int64_t l);
+    void add_level_gains(std::int64_t l, LevelGains gains);
     // The values of the level-up lines, in their order.
     std::vector<engine::Variant> level_up_values() const;
     engine::MapPtr level_up_map(const std::vector<engine::Variant>& before) const;

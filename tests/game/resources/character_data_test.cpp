@@ -278,16 +278,14 @@ protected:
 TEST_F(CharacterLevelGains, SetPropertyFromLevelSeven) {
     CharacterData d;
     d.set_level(7);
-    d.set_wisdom(4);
     d.set_property_from_level();
-    // The level raises no attributes (they would multiply an enemy's every hit, docs/balance.md).
-    EXPECT_EQ(d.strength(), 0);
-    EXPECT_EQ(d.wisdom(), 4);
-    EXPECT_EQ(d.agility(), 0);
+    EXPECT_EQ(d.strength(), 3);
+    EXPECT_EQ(d.wisdom(), 3);
+    EXPECT_EQ(d.agility(), 3);
     EXPECT_EQ(d.max_hp(), 42);
-    EXPECT_EQ(d.max_magic(), 21 + 4);  // 3 per level, then the wisdom
-    EXPECT_EQ(d.defense(), 0);
-    EXPECT_DOUBLE_EQ(d.evasion(), 7);
+    EXPECT_EQ(d.max_magic(), 21 + 3);  // 3 per level, then the wisdom after the gain
+    EXPECT_EQ(d.defense(), 3);
+    EXPECT_DOUBLE_EQ(d.evasion(), 7 + 3 * 0.025);
     for (double v : {d.fire_damage(), d.frost_damage(), d.toxic_damage(), d.light_damage(), d.fire_resistance(),
                      d.frost_resistance(), d.toxic_resistance()})
         EXPECT_DOUBLE_EQ(v, 0.07);
@@ -299,18 +297,35 @@ TEST_F(CharacterLevelGains, SetPropertyFromLevelSeven) {
     EXPECT_EQ(d.level(), 7);
 }
 
-TEST_F(CharacterLevelGains, ConstLevelGainsAddUp) {
+TEST_F(CharacterLevelGains, KeepingAttributesAddsEveryOtherGainWithTheRowsAttributes) {
+    CharacterData d;
+    d.set_level(7);
+    d.set_strength(2);
+    d.set_wisdom(4);
+    d.set_property_from_level(CharacterData::LevelGains::KEEP_ATTRIBUTES);
+    EXPECT_EQ(d.strength(), 2);
+    EXPECT_EQ(d.wisdom(), 4);
+    EXPECT_EQ(d.agility(), 0);
+    EXPECT_EQ(d.max_hp(), 42);
+    EXPECT_EQ(d.max_magic(), 21 + 4);  // the row's wisdom, not a raised one
+    EXPECT_EQ(d.defense(), 2);
+    EXPECT_DOUBLE_EQ(d.evasion(), 7);
+    EXPECT_DOUBLE_EQ(d.fire_damage(), 0.07);
+}
+
+TEST_F(CharacterLevelGains, ConstLevelGainsAddUpAndRespectCaps) {
     CharacterData d;
     d.set_level(50);  // ignored: the given level counts
     d.set_strength(199);
     d.set_max_hp(10);
     d.set_property_from_const_level(2);
     EXPECT_EQ(d.max_hp(), 22);
-    EXPECT_EQ(d.strength(), 199);
+    EXPECT_EQ(d.strength(), 200);
+    EXPECT_EQ(d.wisdom(), 1);
     d.set_property_from_const_level(2);
     EXPECT_EQ(d.max_hp(), 34);
-    EXPECT_DOUBLE_EQ(d.fire_damage(), 0.04);
-    EXPECT_EQ(d.defense(), 398);  // the strength, once per gain
+    EXPECT_EQ(d.wisdom(), 2);
+    EXPECT_EQ(d.defense(), 400);  // strength after each gain: 200 + 200
 }
 
 TEST_F(CharacterLevelGains, SpeedGainUsesTheServiceRandom) {
