@@ -281,7 +281,7 @@ protected:
     }
     static CharacterDataPtr levelled(CharacterDataPtr e, std::int64_t hero_level, bool boss) {
         e->set_level(game::Enemy::level_for_hero_level(hero_level, boss));
-        e->set_property_from_level();
+        e->set_property_from_level(CharacterData::LevelGains::KEEP_ATTRIBUTES);  // as Enemy::set_level does
         e->reset_hp_and_magic();
         return e;
     }
