@@ -128,6 +128,12 @@ void AnimationPlayer::set_process_callback_name(const std::string& name) {
 // --- playing
 
 void AnimationPlayer::play(const std::string& name, double custom_blend, double custom_speed, bool from_end) {
+    // Characters ask for their walk every step: going on with the current clip needs no lookup.
+    if (!name.empty() && name == current_) {
+        custom_speed_ = custom_speed;
+        playing_ = true;
+        return;
+    }
     const std::string wanted = name.empty() ? assigned_ : name;
     const auto it = clips_.find(wanted);
     if (it == clips_.end()) {
@@ -259,7 +265,7 @@ void AnimationPlayer::bind(const std::string& name, const Animation& clip) {
                      node->class_info().name(), track.property);
             continue;
         }
-        BoundValue bound{WeakRef<Object>(node), property, track, {}};
+        BoundValue bound{WeakRef<Object>(node), property, track, {}, {}, false};
         bool fits = true;
         for (ValueKey& key : bound.track.keys) {
             Variant fitted;
@@ -299,14 +305,17 @@ void AnimationPlayer::unbind() {
 void AnimationPlayer::apply_values() {
     const bool blending = blend_elapsed_ < blend_time_;
     const double weight = blending ? blend_elapsed_ / blend_time_ : 1;
-    for (const BoundValue& v : values_) {
+    for (BoundValue& v : values_) {
         Object* target = v.target.get();
         Variant value;
         if (!target || !Animation::sample(v.track, position_, value)) continue;
         Variant blended;
         if (blending && !v.blend_from.is_nil() && lerp_variant(v.blend_from, value, weight, blended))
             value = std::move(blended);
+        if (v.has_applied && value == v.applied) continue;
         v.property->assign(*target, value);
+        v.applied = std::move(value);
+        v.has_applied = true;
     }
 }
 
