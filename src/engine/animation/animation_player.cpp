@@ -265,7 +265,7 @@ void AnimationPlayer::bind(const std::string& name, const Animation& clip) {
                      node->class_info().name(), track.property);
             continue;
         }
-        BoundValue bound{WeakRef<Object>(node), property, track, {}, {}, false};
+        BoundValue bound{WeakRef<Object>(node), property, track, {}};
         bool fits = true;
         for (ValueKey& key : bound.track.keys) {
             Variant fitted;
@@ -305,17 +305,14 @@ void AnimationPlayer::unbind() {
 void AnimationPlayer::apply_values() {
     const bool blending = blend_elapsed_ < blend_time_;
     const double weight = blending ? blend_elapsed_ / blend_time_ : 1;
-    for (BoundValue& v : values_) {
+    for (const BoundValue& v : values_) {
         Object* target = v.target.get();
         Variant value;
         if (!target || !Animation::sample(v.track, position_, value)) continue;
         Variant blended;
         if (blending && !v.blend_from.is_nil() && lerp_variant(v.blend_from, value, weight, blended))
             value = std::move(blended);
-        if (v.has_applied && value == v.applied) continue;
         v.property->assign(*target, value);
-        v.applied = std::move(value);
-        v.has_applied = true;
     }
 }
 

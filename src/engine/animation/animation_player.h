@@ -103,10 +103,6 @@ private:
         const Property* property = nullptr;
         ValueTrack track;  // key values fitted to the property's kind
         Variant blend_from;
-        // What this track assigned last since the clip was bound: an equal value is not assigned again, so
-        // a bone standing still does not move the shapes and pictures it carries.
-        Variant applied;
-        bool has_applied = false;
     };
     struct BoundCall {
         WeakRef<Node> target;
