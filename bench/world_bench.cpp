@@ -54,9 +54,11 @@ struct FullField {
             error = "the world has no spawner or hero";
             return;
         }
-        home->set_min_enemy_count(game::EnemyHome::MAX_ENEMY_LIMIT);  // every death is replaced: the field stays full
-
         auto& bus = services.get<game::EventBus>();
+        // A cleared stage sets the limits to 1 and 5 per stage again (the world's handler runs before this one),
+        // and a field below its minimum is topped up only then: hold both at 25, so every death is replaced.
+        hold_full();
+        bus.completed_level.connect(listener, [this] { hold_full(); });
         auto line_up = engine::make_map();
         for (std::size_t i = 0; i < std::size(COMPANIONS); ++i) {
             master.friends_inventory.modify([&](engine::Map& roster) {
@@ -75,6 +77,12 @@ struct FullField {
         std::filesystem::remove_all(saves, ec);
     }
 
+    void hold_full() {
+        home->set_max_enemy_count(game::EnemyHome::MAX_ENEMY_LIMIT);
+        home->set_min_enemy_count(game::EnemyHome::MAX_ENEMY_LIMIT);
+        home->gen_a_enemy();
+    }
+
     // One game second; the hero casts every skill that is ready, as a player pressing the bar would.
     void play_one_second() {
         auto& bus = services.get<game::EventBus>();
@@ -85,6 +93,7 @@ struct FullField {
 
     std::filesystem::path saves;
     engine::Services services;
+    engine::Object listener;  // owns the bench's own connections
     engine::SceneTree* tree = nullptr;
     game::EnemyHome* home = nullptr;
     game::Player* hero = nullptr;

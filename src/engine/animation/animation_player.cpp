@@ -128,6 +128,12 @@ void AnimationPlayer::set_process_callback_name(const std::string& name) {
 // --- playing
 
 void AnimationPlayer::play(const std::string& name, double custom_blend, double custom_speed, bool from_end) {
+    // Characters ask for their walk every step: going on with the current clip needs no lookup.
+    if (!name.empty() && name == current_) {
+        custom_speed_ = custom_speed;
+        playing_ = true;
+        return;
+    }
     const std::string wanted = name.empty() ? assigned_ : name;
     const auto it = clips_.find(wanted);
     if (it == clips_.end()) {

@@ -1,5 +1,6 @@
 #include "engine/core/services.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,11 +10,16 @@ namespace {
 Services* g_current = nullptr;
 }
 
+std::size_t detail::next_service_slot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 Services::Services() : previous_(g_current) { g_current = this; }
 
 Services::~Services() {
     while (!entries_.empty()) {
-        index_.erase(entries_.back().type);
+        slots_[entries_.back().slot] = nullptr;
         entries_.pop_back();
     }
     g_current = previous_;

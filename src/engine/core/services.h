@@ -4,12 +4,22 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+std::size_t next_service_slot();
+// Each service type's place in a registry's table, the same in every registry: a lookup is one index, which
+// matters because the game looks services up in its per-step code.
+template <class T>
+std::size_t service_slot() {
+    static const std::size_t slot = next_service_slot();
+    return slot;
+}
+}  // namespace detail
 
 class Services {
 public:
@@ -24,8 +34,10 @@ public:
     template <class T>
     T& provide(std::unique_ptr<T> service) {
         T& ref = *service;
-        entries_.push_back(Entry{std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service))});
-        index_[std::type_index(typeid(T))] = &ref;
+        const std::size_t slot = detail::service_slot<T>();
+        entries_.push_back(Entry{slot, std::shared_ptr<void>(std::move(service))});
+        if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+        slots_[slot] = &ref;
         return ref;
     }
     template <class T, class... Args>
@@ -34,8 +46,8 @@ public:
     }
     template <class T>
     T* find() const {
-        auto it = index_.find(std::type_index(typeid(T)));
-        return it == index_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = detail::service_slot<T>();
+        return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
     }
     template <class T>
     T& get() const {
@@ -46,11 +58,11 @@ public:
 
 private:
     struct Entry {
-        std::type_index type;
+        std::size_t slot;
         std::shared_ptr<void> object;
     };
     std::vector<Entry> entries_;
-    std::unordered_map<std::type_index, void*> index_;
+    std::vector<void*> slots_;  // by service_slot<T>()
     Services* previous_ = nullptr;
 };
 

@@ -18,8 +18,11 @@ const ClassInfo& NavigationAgent2D::static_class_info() {
     return info;
 }
 
+void NavigationAgent2D::engine_enter_tree() { body_ = dynamic_cast<const Node2D*>(get_parent()); }
+
 Vec2 NavigationAgent2D::agent_position() const {
-    const auto* body = dynamic_cast<const Node2D*>(get_parent());
+    // Outside a tree the parent may have changed since the agent last entered one.
+    const Node2D* body = is_inside_tree() ? body_ : dynamic_cast<const Node2D*>(get_parent());
     return body ? body->get_global_position() : Vec2{0, 0};
 }
 
@@ -50,24 +53,39 @@ void NavigationAgent2D::plan(Vec2 position, NavigationRegion2D* region) {
     planned_target_ = target_position_;
     reaches_target_ = path_.back() == target_position_;
     index_ = path_.size() > 1 ? 1 : 0;  // the first point is where the agent stood
+    leg_room_ = -1;
 }
 
 void NavigationAgent2D::update() {
     const Vec2 position = agent_position();
     NavigationRegion2D* r = region();
     if (r) r->get_graph();  // bakes first when the shapes or the region's place changed
+    const std::uint64_t revision = r ? r->get_revision() : 0;
+    if (updated_ && position == updated_position_ && target_position_ == updated_target_ &&
+        r == updated_region_.get() && revision == updated_revision_)
+        return;
     if (needs_plan(position, r)) {
         plan(position, r);
-    } else if (target_position_ != path_.back() && path_.size() >= 2) {
+    } else if (target_position_ != path_.back() && path_.size() >= 2 && reaches_target_) {
         // A small move of a reachable target: the last leg follows it while it stays clear. (A path of one
         // point stands still: nothing was reachable from here.)
         const Vec2 leg_start = path_[path_.size() - 2];
-        if (reaches_target_ && (!r || r->get_graph().is_segment_clear(leg_start, target_position_)))
+        if (!r || nav::distance(target_position_, leg_checked_end_) < leg_room_) {
             path_.back() = target_position_;
-        else if (reaches_target_)
+        } else if (const NavigationGraph& graph = r->get_graph(); graph.is_segment_clear(leg_start, target_position_)) {
+            path_.back() = target_position_;
+            leg_checked_end_ = target_position_;
+            leg_room_ = graph.segment_room(leg_start, target_position_);
+        } else {
             plan(position, r);
+        }
     }
     while (index_ + 1 < path_.size() && nav::distance(position, path_[index_]) <= path_desired_distance_) ++index_;
+    updated_ = true;
+    updated_position_ = position;
+    updated_target_ = target_position_;
+    updated_region_ = r;
+    updated_revision_ = r ? r->get_revision() : 0;
 }
 
 Vec2 NavigationAgent2D::get_next_path_position() {

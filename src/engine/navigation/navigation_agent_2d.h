@@ -33,11 +33,20 @@ public:
     double get_target_desired_distance() const { return target_desired_distance_; }
     void set_target_desired_distance(double distance) { target_desired_distance_ = distance; }
     double get_path_desired_distance() const { return path_desired_distance_; }
-    void set_path_desired_distance(double distance) { path_desired_distance_ = distance; }
+    void set_path_desired_distance(double distance) {
+        path_desired_distance_ = distance;
+        updated_ = false;
+    }
     double get_repath_distance() const { return repath_distance_; }
-    void set_repath_distance(double distance) { repath_distance_ = distance; }
+    void set_repath_distance(double distance) {
+        repath_distance_ = distance;
+        updated_ = false;
+    }
     double get_path_max_distance() const { return path_max_distance_; }
-    void set_path_max_distance(double distance) { path_max_distance_ = distance; }
+    void set_path_max_distance(double distance) {
+        path_max_distance_ = distance;
+        updated_ = false;
+    }
 
     // An explicit region; nullptr goes back to the tree's first one.
     void set_navigation_region(NavigationRegion2D* region) { chosen_region_ = region; }
@@ -55,6 +64,7 @@ public:
 
 private:
     Vec2 agent_position() const;
+    void engine_enter_tree() override;
     NavigationRegion2D* region();
     bool needs_plan(Vec2 position, const NavigationRegion2D* region) const;
     void plan(Vec2 position, NavigationRegion2D* region);
@@ -76,6 +86,18 @@ private:
     bool reaches_target_ = false;  // the path ends at the target itself, so the end may follow it
     std::vector<Vec2> path_;
     std::size_t index_ = 0;
+    // The last leg was found clear when it ended at `leg_checked_end_`; while the target stays within
+    // `leg_room_` of that point the leg is clear without a test (a hero moving every step would otherwise
+    // have every chaser test its leg against every edge every step).
+    Vec2 leg_checked_end_{0, 0};
+    double leg_room_ = -1;
+    // What the last update saw: asked again with the same, the path is up to date.
+    bool updated_ = false;
+    Vec2 updated_position_{0, 0};
+    Vec2 updated_target_{0, 0};
+    WeakRef<NavigationRegion2D> updated_region_;
+    std::uint64_t updated_revision_ = 0;
+    const Node2D* body_ = nullptr;  // the parent, when it is a Node2D
 };
 
 }  // namespace engine

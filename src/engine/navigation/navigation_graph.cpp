@@ -144,6 +144,19 @@ bool NavigationGraph::is_segment_clear(Vec2 a, Vec2 b) const {
     return is_walkable(a) && is_walkable(b) && edges_clear(a, b);
 }
 
+double NavigationGraph::segment_room(Vec2 a, Vec2 b) const {
+    // The rounding of the square roots is far below this.
+    constexpr double ROOM_SLACK = 1e-6;
+    double room = INF;
+    for (const Solid& solid : solids_)
+        for (const Edge& e : solid.edges)
+            room = std::min(room, std::sqrt(nav::segment_segment_distance_squared(a, b, e.a, e.b)) - clearance_);
+    for (const NavCircle& circle : circles_)
+        room = std::min(
+            room, std::sqrt(nav::point_segment_distance_squared(circle.center, a, b)) - circle.radius - clearance_);
+    return room + EPS - ROOM_SLACK;
+}
+
 Vec2 NavigationGraph::closest_walkable_point(Vec2 point) const {
     if (is_walkable(point)) return point;
     const double reach = clearance_ + NODE_SLACK;

@@ -44,6 +44,9 @@ public:
     bool is_walkable(Vec2 point) const;
     // Both ends walkable and the whole segment keeps the clearance.
     bool is_segment_clear(Vec2 a, Vec2 b) const;
+    // For a clear segment: how far its end `b` may move with the segment staying clear (every point of the
+    // moved segment lies within that move of the old one), a little less for rounding.
+    double segment_room(Vec2 a, Vec2 b) const;
     // The point itself when walkable, else the nearest walkable point found just outside the nearest shape
     // edges; the point itself again when the area is empty.
     Vec2 closest_walkable_point(Vec2 point) const;

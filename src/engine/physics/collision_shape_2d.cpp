@@ -76,6 +76,9 @@ void CollisionShape2D::set_height(double height) {
 }
 
 void CollisionShape2D::set_disabled(bool disabled) {
+    // Asking again for the state already asked for changes nothing (weapons are disarmed after every swing).
+    if (disabled == asked_disabled_) return;
+    asked_disabled_ = disabled;
     if (is_inside_tree() && get_tree()->is_in_frame()) {
         call_deferred([this, disabled] {
             disabled_ = disabled;

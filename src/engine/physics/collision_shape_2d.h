@@ -65,6 +65,7 @@ private:
     Vec2 size_{20, 20};
     double height_ = 30;
     bool disabled_ = false;
+    bool asked_disabled_ = false;  // the last switch asked for, pending until the end of the frame or made
     bool debug_visible_ = false;
     CollisionObject2D* owner_object_ = nullptr;  // the parent it joined, while inside the tree
 };

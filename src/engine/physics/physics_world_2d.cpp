@@ -124,13 +124,25 @@ void PhysicsWorld2D::place(std::uint32_t slot) {
     const ProxyRange range = ranges_[slot];
     if (range.count == 0) return;
     CollisionObject2D* o = objects_[slot];
-    const Transform2D xf = o->get_global_transform();
+    // A switched-off shape is read by nothing, and switching it on places it again: a sheathed weapon that
+    // swings with its bone every step costs nothing here.
+    bool have_xf = false;
+    Transform2D xf;
     for (std::uint32_t k = 0; k < range.count; ++k) {
         const CollisionShape2D* s = o->shapes_[k];
+        ProxyBounds& bounds = bounds_[range.first + k];
+        if (s->is_disabled()) {
+            bounds.enabled = false;
+            continue;
+        }
+        if (!have_xf) {
+            xf = o->get_global_transform();
+            have_xf = true;
+        }
         PlacedShape& shape = proxies_[range.first + k].shape;
         shape = s->placed_under(xf);
-        bounds_[range.first + k] = ProxyBounds{
-            shape.position.x, shape.position.y, shape.bound, slot, shape.kind == ShapeKind::CIRCLE, !s->is_disabled()};
+        bounds =
+            ProxyBounds{shape.position.x, shape.position.y, shape.bound, slot, shape.kind == ShapeKind::CIRCLE, true};
     }
 }
 

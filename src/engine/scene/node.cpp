@@ -220,7 +220,6 @@ void Node::attach(std::unique_ptr<Node> child) {
     raw->parent_ = this;
     children_.push_back(std::move(child));
     index_child(raw);
-    if (tree_) tree_->mark_lists_dirty();
 }
 
 Node* Node::add_child(std::unique_ptr<Node> child) {
@@ -418,16 +417,17 @@ bool Node::is_in_group(std::string_view group) const {
 
 // --- lifecycle
 
+// A switched-off node keeps its slot (the passes skip it); one switched on joins the list if it has none.
 void Node::set_process(bool enabled) {
     if (enabled == process_enabled_) return;
     process_enabled_ = enabled;
-    if (tree_) tree_->mark_lists_dirty();
+    if (tree_ && enabled && process_slot_ < 0) tree_->note_joined(this);
 }
 
 void Node::set_physics_process(bool enabled) {
     if (enabled == physics_enabled_) return;
     physics_enabled_ = enabled;
-    if (tree_) tree_->mark_lists_dirty();
+    if (tree_ && enabled && physics_slot_ < 0) tree_->note_joined(this);
 }
 
 void Node::set_process_priority(int priority) {

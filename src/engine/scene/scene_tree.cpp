@@ -137,10 +137,107 @@ void SceneTree::rebuild_lists() {
     for (std::size_t i = 0; i < process_list_.size(); ++i) process_list_[i]->process_slot_ = static_cast<int>(i);
     for (std::size_t i = 0; i < physics_list_.size(); ++i) physics_list_[i]->physics_slot_ = static_cast<int>(i);
     lists_dirty_ = false;
+    joined_.clear();
+}
+
+namespace {
+
+// Pre-order: an ancestor before its descendants, else the earlier branch at the nearest common ancestor.
+bool before_in_tree(const Node* a, const Node* b) {
+    if (a == b) return false;
+    auto depth = [](const Node* n) {
+        int d = 0;
+        for (; n->get_parent(); n = n->get_parent()) ++d;
+        return d;
+    };
+    int da = depth(a);
+    int db = depth(b);
+    for (; da > db; --da) {
+        a = a->get_parent();
+        if (a == b) return false;  // b is an ancestor of the original a
+    }
+    for (; db > da; --db) {
+        b = b->get_parent();
+        if (b == a) return true;
+    }
+    while (a->get_parent() != b->get_parent()) {
+        a = a->get_parent();
+        b = b->get_parent();
+    }
+    const Node* parent = a->get_parent();
+    for (std::size_t i = 0; i < parent->get_child_count(); ++i) {
+        const Node* c = parent->get_child(i);
+        if (c == a) return true;
+        if (c == b) return false;
+    }
+    return false;
+}
+
+bool runs_before(const Node* a, int priority_a, const Node* b, int priority_b) {
+    if (priority_a != priority_b) return priority_a < priority_b;
+    return before_in_tree(a, b);
+}
+
+// Merges the sorted `joining` into the sorted `list` (its null slots dropped) and renumbers the slots.
+template <class Slot>
+void merge_into(std::vector<Node*>& list, std::vector<Node*>& joining, std::vector<Node*>& scratch, Slot slot,
+                int (*priority)(const Node*)) {
+    std::erase(list, nullptr);
+    std::stable_sort(joining.begin(), joining.end(),
+                     [&](const Node* a, const Node* b) { return runs_before(a, priority(a), b, priority(b)); });
+    scratch.clear();
+    scratch.reserve(list.size() + joining.size());
+    auto from = list.begin();
+    for (Node* n : joining) {
+        const auto at = std::upper_bound(from, list.end(), n, [&](const Node* x, const Node* e) {
+            return runs_before(x, priority(x), e, priority(e));
+        });
+        scratch.insert(scratch.end(), from, at);
+        scratch.push_back(n);
+        from = at;
+    }
+    scratch.insert(scratch.end(), from, list.end());
+    list.swap(scratch);
+    for (std::size_t i = 0; i < list.size(); ++i) slot(list[i]) = static_cast<int>(i);
+}
+
+}  // namespace
+
+void SceneTree::note_joined(Node* node) {
+    if (!lists_dirty_) joined_.emplace_back(node);
+}
+
+void SceneTree::merge_joined() {
+    std::vector<Node*> processing;
+    std::vector<Node*> physics;
+    // A slot of -2 marks a node taken already (it may have joined, left and joined again).
+    for (const WeakRef<Node>& ref : joined_) {
+        Node* n = ref.get();
+        if (!n || n->tree_ != this) continue;
+        if (n->process_enabled_ && !n->process_unused_ && n->process_slot_ == -1) {
+            n->process_slot_ = -2;
+            processing.push_back(n);
+        }
+        if (n->physics_enabled_ && !n->physics_unused_ && n->physics_slot_ == -1) {
+            n->physics_slot_ = -2;
+            physics.push_back(n);
+        }
+    }
+    joined_.clear();
+    auto priority = [](const Node* n) { return n->process_priority_; };
+    if (!processing.empty())
+        merge_into(
+            process_list_, processing, merge_scratch_, [](Node* n) -> int& { return n->process_slot_; }, +priority);
+    if (!physics.empty())
+        merge_into(
+            physics_list_, physics, merge_scratch_, [](Node* n) -> int& { return n->physics_slot_; }, +priority);
 }
 
 void SceneTree::run_nodes(bool physics, double delta) {
-    if (lists_dirty_) rebuild_lists();
+    if (lists_dirty_)
+        rebuild_lists();
+    else if (!joined_.empty())
+        merge_joined();
     // Nodes that join during the pass wait for the next one; nodes that leave leave a null slot.
     std::vector<Node*>& list = physics ? physics_list_ : process_list_;
     const std::size_t count = list.size();
@@ -387,7 +484,7 @@ void SceneTree::quit(int exit_code) {
 void SceneTree::node_entered(Node* node) {
     ++node_count_;
     for (const std::string& g : node->groups_) group_add(g, node);
-    lists_dirty_ = true;
+    note_joined(node);
 }
 
 void SceneTree::node_exited(Node* node) {
@@ -401,7 +498,6 @@ void SceneTree::node_exited(Node* node) {
         physics_list_[node->physics_slot_] = nullptr;
     node->process_slot_ = -1;
     node->physics_slot_ = -1;
-    lists_dirty_ = true;
 }
 
 void SceneTree::node_destroyed(Node* node) {

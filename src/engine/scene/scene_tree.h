@@ -111,6 +111,8 @@ private:
     void process_pass(double delta);
     void run_nodes(bool physics, double delta);
     void rebuild_lists();
+    // Puts the nodes that joined (or were switched on) since the last pass into the lists in their places.
+    void merge_joined();
     void tick_timers(bool physics, double delta);
     void tick_scene_timers(bool physics, double delta);
     void step_tweens(bool physics, double delta);
@@ -126,6 +128,7 @@ private:
     void node_exited(Node* node);
     void node_destroyed(Node* node);
     void mark_lists_dirty() { lists_dirty_ = true; }
+    void note_joined(Node* node);
     void group_add(const std::string& group, Node* node);
     void group_remove(const std::string& group, Node* node);
     void enqueue_free(Node* node);
@@ -144,10 +147,13 @@ private:
     std::size_t node_count_ = 0;
     std::unordered_map<std::string, std::vector<Node*>> groups_;
 
-    // Flat process orders, rebuilt when the tree changes; exited nodes leave null slots behind.
+    // Flat process orders by (priority, tree order). Exited nodes leave null slots behind, joining nodes are
+    // merged in at the next pass; only a moved child or a changed priority makes them be rebuilt whole.
     std::vector<Node*> process_list_;
     std::vector<Node*> physics_list_;
     bool lists_dirty_ = true;
+    std::vector<WeakRef<Node>> joined_;
+    std::vector<Node*> merge_scratch_;
 
     std::vector<Node*> timers_;  // Timer nodes in the tree; null slots are compacted before each tick
     bool timers_have_holes_ = false;

@@ -275,7 +275,8 @@ void Enemy::physics_process(double /*delta*/) {
 }
 
 void Enemy::play(const std::string& clip) {
-    if (engine::AnimationPlayer* player = animation_.get(); player && player->has_animation(clip)) player->play(clip);
+    engine::AnimationPlayer* player = animation_.get();
+    if (player && (clip == player->get_current_animation() || player->has_animation(clip))) player->play(clip);
 }
 
 void Enemy::face(double target_x) {
@@ -285,17 +286,34 @@ void Enemy::face(double target_x) {
     if (target_x < x) set_scale({-std::abs(scale.x), scale.y});
 }
 
+engine::Node2D* Enemy::hero() {
+    engine::Node* registered = engine::service<Master>().player.get();
+    if (!registered) return nullptr;
+    if (hero_seen_.get() != registered) {
+        hero_seen_ = registered;
+        hero_ = enemy_hero::node();
+        hero_marker_ = nullptr;
+    }
+    return hero_;
+}
+
+engine::Vec2 Enemy::hero_marker_position(engine::Node2D& hero) {
+    if (!hero_marker_) hero_marker_ = hero.get_node_as<engine::Node2D>("marker");
+    const engine::Node2D* marker = hero_marker_.get();
+    return marker ? marker->get_global_position() : hero.get_global_position();
+}
+
 void Enemy::turn_to_player() {
-    if (const engine::Node2D* hero = enemy_hero::node()) face(hero->get_global_position().x);
+    if (const engine::Node2D* h = hero()) face(h->get_global_position().x);
 }
 
 void Enemy::update_navigation_position() {
-    const engine::Node2D* hero = enemy_hero::node();
-    if (agent_ && hero) agent_->set_target_position(enemy_hero::marker_position(*hero));
+    engine::Node2D* h = hero();
+    if (agent_ && h) agent_->set_target_position(hero_marker_position(*h));
 }
 
 void Enemy::move_to_player() {
-    if (!enemy_hero::node() || !agent_ || !output_data_) {
+    if (!hero() || !agent_ || !output_data_) {
         set_velocity({0, 0});
         return;
     }

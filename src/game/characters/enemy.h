@@ -146,6 +146,10 @@ private:
     void arm_weapon(bool armed);
     void play(const std::string& clip);
     void face(double target_x);
+    // The hero (enemy_hero::node()) and where to walk to reach it, looked up again only when Master's hero
+    // changes: the chase asks for them several times a step.
+    engine::Node2D* hero();
+    engine::Vec2 hero_marker_position(engine::Node2D& hero);
     engine::Task boss_reveal();
 
     // Death's pay-outs, in their order (enemy_death.cpp).
@@ -182,6 +186,9 @@ private:
     engine::WeakRef<HitBoxComponent> weapon_;
     engine::WeakRef<engine::Node2D> marker_;
     engine::WeakRef<engine::NavigationAgent2D> agent_;
+    engine::WeakRef<engine::Node> hero_seen_;
+    engine::Node2D* hero_ = nullptr;  // hero_seen_ as a Node2D, valid while hero_seen_ is
+    engine::WeakRef<engine::Node2D> hero_marker_;
     // Owns the connection to the current output record's hp_is_zero; replaced with the record.
     std::unique_ptr<engine::Object> hp_listener_;
     const CharacterData* hp_connected_to_ = nullptr;

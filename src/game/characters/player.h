@@ -194,6 +194,7 @@ private:
     engine::MapPtr config_skills_ = engine::make_map();
     engine::MapPtr start_data_ = engine::make_map();  // prefab setting: the base record of a new game
     engine::WeakRef<engine::Node2D> closest_enemy_;
+    engine::WeakRef<engine::Node2D> closest_marker_;  // the target's child "marker", found when it was chosen
     double closest_distance_ = SEARCHING_DISTANCE;
     std::vector<engine::WeakRef<engine::Node>> all_enemy_;
     int facing_ = 1;

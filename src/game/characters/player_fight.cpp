@@ -20,12 +20,6 @@ namespace {
 
 double distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// Where the hero walks to reach an enemy: its child "marker", else the enemy itself.
-engine::Vec2 marker_of(const engine::Node2D& enemy) {
-    const auto* marker = enemy.get_node_as<engine::Node2D>("marker");
-    return marker ? marker->get_global_position() : enemy.get_global_position();
-}
-
 }  // namespace
 
 bool Player::is_target_alive() const {
@@ -56,6 +50,7 @@ void Player::find_closest_enemy() {
         std::min_element(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     engine::Node2D* target = nearest->second;
     closest_enemy_ = target;
+    closest_marker_ = target->get_node_as<engine::Node2D>("marker");
     closest_distance_ = nearest->first;
     // The bow aims where the target stood when it was chosen; only the next search renews the point.
     if (bow_) bow_->set_target_position(target->get_global_position());
@@ -65,8 +60,11 @@ void Player::find_closest_enemy() {
     set_current_state(STATE::MOVE_TO_ENEMYING);
 }
 
+// Where the hero walks to reach its target: the target's child "marker", else the target itself.
 void Player::update_navigation_position() {
-    if (agent_ && is_target_alive()) agent_->set_target_position(marker_of(*closest_enemy_));
+    if (!agent_ || !is_target_alive()) return;
+    const engine::Node2D* marker = closest_marker_.get();
+    agent_->set_target_position(marker ? marker->get_global_position() : closest_enemy_->get_global_position());
 }
 
 void Player::turn_to_closest_enemy() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "nav_test_util.h"
@@ -155,4 +156,38 @@ TEST(NavigationGraph, UnreachableTargetEndsAtTheNearestReachablePoint) {
     EXPECT_LT((end - Vec2{300, 0}).length(), 80.0);
     // A start already as near as it gets stays put.
     EXPECT_EQ(graph.find_path({244, 0}, {300, 0}), std::vector<Vec2>{Vec2(244, 0)});
+}
+
+// The room of a clear segment is a promise: moving its end anywhere within the room keeps it clear. Checked
+// over a grid of segments and moves on a map with a polygon, a circle and a concave outline, and the room must
+// not be wasted either: a move of the room plus one unit blocks many of them.
+TEST(NavigationGraph, MovingASegmentsEndWithinItsRoomKeepsItClear) {
+    NavShapes shapes = shapes_of({{200, 200, 150, 80}}, {{{500, 450}, 60}});
+    shapes.outline = {{0, 0}, {800, 0}, {800, 800}, {400, 800}, {400, 600}, {0, 600}};
+    const NavigationGraph graph(shapes, 20);
+    int tested = 0;
+    int blocked_just_past = 0;
+    for (double ax = 40; ax < 800; ax += 90)
+        for (double ay = 40; ay < 800; ay += 90)
+            for (double bx = 30; bx < 800; bx += 110)
+                for (double by = 30; by < 800; by += 110) {
+                    const Vec2 a{ax, ay}, b{bx, by};
+                    if (!graph.is_segment_clear(a, b)) continue;
+                    const double room = graph.segment_room(a, b);
+                    // A segment that grazes the clearance has (next to) no room.
+                    ASSERT_GT(room, -1e-5);
+                    if (room <= 0) continue;
+                    ++tested;
+                    bool blocked = false;
+                    for (int k = 0; k < 16; ++k) {
+                        const double angle = k * std::numbers::pi / 8;
+                        const Vec2 dir{std::cos(angle), std::sin(angle)};
+                        ASSERT_TRUE(graph.is_segment_clear(a, b + dir * (room * 0.999)))
+                            << a.x << "," << a.y << " → " << b.x << "," << b.y << " room " << room;
+                        blocked |= !graph.is_segment_clear(a, b + dir * (room + 1));
+                    }
+                    blocked_just_past += blocked;
+                }
+    EXPECT_GT(tested, 200);
+    EXPECT_GT(blocked_just_past, tested / 4);
 }

@@ -339,6 +339,39 @@ TEST(SceneNode, ProcessRunsInTreeOrderWithPriorities) {
     EXPECT_EQ(j, (Journal{"process A", "process A1"}));
 }
 
+// The lists are kept between frames; nodes that join later (anywhere in the tree, with any priority, switched
+// on again, or moved to another parent in one frame) must still run in priority, then tree order.
+TEST(SceneNode, NodesJoiningLaterTakeTheirPlacesInTheOrder) {
+    Journal j;  // outlives the tree, whose nodes write to it when it goes
+    SceneTree tree;
+    Node* root = tree.get_root();
+    Recorder* a = root->add_child(recorder("A", j));
+    Recorder* a1 = a->add_child(recorder("A1", j));
+    Recorder* b = root->add_child(recorder("B", j));
+    auto late = recorder("C", j);
+    late->set_process_priority(1);
+    Recorder* c = root->add_child(std::move(late));
+    tree.advance(0);
+    b->set_process(false);
+    j.clear();
+    tree.advance(0);
+    EXPECT_EQ(j, (Journal{"process A", "process A1", "process C"}));
+
+    a->add_child(recorder("A2", j));
+    Recorder* moved = a1->add_child(recorder("Moved", j));
+    auto first = recorder("D", j);
+    first->set_process_priority(-1);
+    root->add_child(std::move(first));
+    c->add_child(recorder("E", j));
+    b->set_process(true);
+    b->add_child(a1->remove_child(moved));
+    j.clear();
+    tree.advance(0);
+    std::erase_if(j, [](const std::string& e) { return e.rfind("process", 0) != 0; });
+    EXPECT_EQ(j, (Journal{"process D", "process A", "process A1", "process A2", "process B", "process Moved",
+                          "process E", "process C"}));
+}
+
 TEST(SceneNode, NodeRemovedDuringProcessIsNotProcessedAfterwards) {
     struct Remover : Node {
         std::function<void()> f;
