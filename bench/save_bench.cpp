@@ -238,7 +238,9 @@ void play_between_saves(game::TesselSaver& saver, std::int64_t step) {
         }
 }
 
-void BM_PeriodicSaveFullSlot(benchmark::State& state) {
+// Saves as the world's timer does them, every 10 game seconds: in between, the previous write has long finished,
+// so waiting for it is left out of the timing.
+void periodic_saves(benchmark::State& state, bool in_background) {
     set_log_quiet(true);
     BenchDir dir;
     game::TesselSaver saver(dir.path(), game_types());
@@ -250,10 +252,21 @@ void BM_PeriodicSaveFullSlot(benchmark::State& state) {
     std::int64_t step = 0;
     for (auto _ : state) {
         play_between_saves(saver, ++step);
-        if (!saver.save("slot1")) state.SkipWithError("save failed");
+        const bool ok = in_background ? saver.save_in_background("slot1") : saver.save("slot1");
+        if (!ok) state.SkipWithError("save refused");
+        state.PauseTiming();
+        saver.finish_writes();
+        state.ResumeTiming();
     }
     state.counters["slot_bytes"] = static_cast<double>(std::filesystem::file_size(saver.slot_file("slot1")));
 }
-BENCHMARK(BM_PeriodicSaveFullSlot)->Unit(benchmark::kMillisecond);
+
+// What the frame pays: the checks and the encoding; the disk work is on the worker thread.
+void BM_PeriodicSaveFullSlot(benchmark::State& state) { periodic_saves(state, true); }
+BENCHMARK(BM_PeriodicSaveFullSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole save on the calling thread, the changed rows' transaction and its fsyncs included.
+void BM_PeriodicSaveFullSlotWritten(benchmark::State& state) { periodic_saves(state, false); }
+BENCHMARK(BM_PeriodicSaveFullSlotWritten)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

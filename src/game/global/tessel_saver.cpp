@@ -49,7 +49,38 @@ engine::Variant TesselSaver::get_data(const std::string& key, const std::string&
 
 bool TesselSaver::has_key(const std::string& key) const { return active_.contains(key); }
 
+TesselSaver::~TesselSaver() { finish_writes(); }
+
 bool TesselSaver::save(const std::string& slot) {
+    finish_writes();
+    std::optional<WriteJob> job = prepare_write(slot);
+    if (!job) return false;
+    const WriteOutcome outcome = write(*job);
+    return take_outcome(std::move(*job), outcome);
+}
+
+bool TesselSaver::save_in_background(const std::string& slot) {
+    finish_writes();
+    std::optional<WriteJob> job = prepare_write(slot);
+    if (!job) return false;
+    auto shared = std::make_shared<WriteJob>(std::move(*job));
+    pending_ = PendingWrite{shared, std::async(std::launch::async, [shared] { return write(*shared); })};
+    return true;
+}
+
+void TesselSaver::finish_writes() {
+    if (!pending_) return;
+    PendingWrite pending = std::move(*pending_);
+    pending_.reset();
+    const WriteOutcome outcome = pending.outcome.get();
+    take_outcome(std::move(*pending.job), outcome);
+}
+
+void TesselSaver::wait_for_write() const {
+    if (pending_) pending_->outcome.wait();
+}
+
+std::optional<TesselSaver::WriteJob> TesselSaver::prepare_write(const std::string& slot) {
     const std::string& name = slot_name(slot);
     // The file checks its own soundness when written, but only decoding tells whether values written
     // by another build still load; such a slot must not be overwritten either.
@@ -58,39 +89,74 @@ bool TesselSaver::save(const std::string& slot) {
         engine::Map existing;
         if (read_values(slot, &existing) == LoadResult::DAMAGED) {
             engine::log_warn("存档失败 {}: 存档已损坏，不会覆盖", name);
-            return false;
+            return std::nullopt;
         }
     }
-    engine::SlotEntries entries;
-    entries.reserve(active_.size());
+    WriteJob job;
+    job.name = name;
+    job.file = file;
+    job.entries.reserve(active_.size());
     for (const auto& [key, value] : active_) {
         std::string error;
         std::string text = engine::to_json_text(value, types_, &error);
         if (!error.empty()) {
             engine::log_error("存档失败 {}: 键 {} 无法保存 ({})", name, engine::map_key_text(key), error);
-            return false;
+            return std::nullopt;
         }
-        entries.emplace_back(engine::map_key_text(key), std::move(text));
+        job.entries.emplace_back(engine::map_key_text(key), std::move(text));
     }
     const auto now = std::chrono::steady_clock::now();
-    engine::SlotWriteOptions options;
+    job.backup_at = now;
     const auto last = written_.find(name);
     if (last != written_.end() && last->second.stamp.valid && last->second.stamp == engine::stamp_of(file)) {
-        options.known_sound = true;
-        options.refresh_backup = now - last->second.backup_at >= BACKUP_INTERVAL;
+        job.options.known_sound = true;
+        job.options.refresh_backup = now - last->second.backup_at >= BACKUP_INTERVAL;
+        if (!job.options.refresh_backup) job.backup_at = last->second.backup_at;
+        job.changes = changed_rows(last->second.rows, job.entries);
     }
-    const engine::SlotWrite written = engine::write_slot(file, entries, options);
-    if (!written) {
-        written_.erase(name);
-        engine::log_warn("存档失败 {}: {}", name, written.error);
+    return job;
+}
+
+TesselSaver::WriteOutcome TesselSaver::write(const WriteJob& job) {
+    WriteOutcome outcome;
+    engine::SlotWriteOptions options = job.options;
+    if (job.changes && job.changes->empty() && !options.refresh_backup) {
+        outcome.write.ok = true;  // the file already holds exactly this set
+    } else if (job.changes) {
+        options.changes_only = true;
+        outcome.write = engine::write_slot(job.file, *job.changes, options);
+    }
+    // Without a file known to hold the last rows, or when writing the changes failed, the whole set is written.
+    if (!outcome.write) {
+        options.changes_only = false;
+        outcome.write = engine::write_slot(job.file, job.entries, options);
+    }
+    if (outcome.write) outcome.stamp = engine::stamp_of(job.file);
+    return outcome;
+}
+
+bool TesselSaver::take_outcome(WriteJob job, const WriteOutcome& outcome) {
+    if (!outcome.write) {
+        written_.erase(job.name);
+        engine::log_warn("存档失败 {}: {}", job.name, outcome.write.error);
         return false;
     }
-    const auto backup_at = options.refresh_backup ? now : last->second.backup_at;
-    written_[name] = Written{engine::stamp_of(file), backup_at};
-    verified_[name] = written_[name].stamp;
+    written_[job.name] = Written{outcome.stamp, job.backup_at, std::move(job.entries)};
+    verified_[job.name] = outcome.stamp;
     ++pending_save_ok_;
-    engine::log_info("存档成功 {}", name);
+    engine::log_info("存档成功 {}", job.name);
     return true;
+}
+
+std::optional<engine::SlotEntries> TesselSaver::changed_rows(const engine::SlotEntries& last,
+                                                             const engine::SlotEntries& entries) {
+    if (entries.size() < last.size()) return std::nullopt;
+    engine::SlotEntries changes;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i < last.size() && entries[i].first != last[i].first) return std::nullopt;
+        if (i >= last.size() || entries[i].second != last[i].second) changes.push_back(entries[i]);
+    }
+    return changes;
 }
 
 bool TesselSaver::declare_key(const std::string& key, ValueCheck check) {
@@ -140,6 +206,7 @@ LoadResult TesselSaver::read_file_values(const std::filesystem::path& file, cons
 }
 
 LoadResult TesselSaver::load_save(const std::string& slot) {
+    finish_writes();
     engine::Map loaded;
     // Taken before the read: a change made while reading then makes the next save check again.
     const engine::FileStamp stamp = engine::stamp_of(slot_file(slot));
@@ -159,6 +226,7 @@ LoadResult TesselSaver::load_save(const std::string& slot) {
 }
 
 engine::Variant TesselSaver::get_data_but_load(const std::string& key, const std::string& slot) const {
+    wait_for_write();
     const engine::SlotRead read = engine::read_slot(slot_file(slot));
     if (read.status != engine::SlotStatus::OK) return {};
     for (const auto& [k, text] : read.entries) {
@@ -172,6 +240,7 @@ engine::Variant TesselSaver::get_data_but_load(const std::string& key, const std
 }
 
 engine::SlotStatus TesselSaver::slot_status(const std::string& slot) const {
+    wait_for_write();
     engine::Map values;
     switch (read_values(slot, &values)) {
         case LoadResult::OK:
@@ -186,6 +255,7 @@ engine::SlotStatus TesselSaver::slot_status(const std::string& slot) const {
 }
 
 SlotUse TesselSaver::slot_use(const std::string& slot) const {
+    wait_for_write();
     engine::Map values;
     switch (read_values(slot, &values)) {
         case LoadResult::OK:
@@ -199,12 +269,14 @@ SlotUse TesselSaver::slot_use(const std::string& slot) const {
 }
 
 bool TesselSaver::has_good_backup(const std::string& slot) const {
+    wait_for_write();
     engine::Map values;
     const std::filesystem::path bak = engine::slot_sibling(slot_file(slot), ".bak");
     return read_file_values(bak, slot_name(slot) + " 的备份", &values) == LoadResult::OK;
 }
 
 bool TesselSaver::restore_backup(const std::string& slot) {
+    finish_writes();
     const std::string& name = slot_name(slot);
     // A sound slot is never swapped for an older save, and a backup that would not load is no rescue.
     if (slot_use(slot) != SlotUse::DAMAGED || !has_good_backup(slot)) {
@@ -223,6 +295,7 @@ bool TesselSaver::restore_backup(const std::string& slot) {
 }
 
 bool TesselSaver::del_save(const std::string& slot) {
+    finish_writes();
     const bool removed = engine::remove_slot(slot_file(slot));
     verified_.erase(slot_name(slot));
     written_.erase(slot_name(slot));
@@ -234,6 +307,7 @@ bool TesselSaver::del_save(const std::string& slot) {
 }
 
 void TesselSaver::flush_signals() {
+    if (pending_ && pending_->outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready) finish_writes();
     // Taken first: a handler that saves again is announced on the next flush.
     for (int n = std::exchange(pending_save_ok_, 0); n > 0; --n) save_ok.emit();
 }
