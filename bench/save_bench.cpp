@@ -238,9 +238,8 @@ void play_between_saves(game::TesselSaver& saver, std::int64_t step) {
         }
 }
 
-// Saves as the world's timer does them, every 10 game seconds: in between, the previous write has long finished,
-// so waiting for it is left out of the timing.
-void periodic_saves(benchmark::State& state, bool in_background) {
+// Saves as the world's timer does them, every 10 game seconds, with the play in between.
+void BM_PeriodicSaveFullSlot(benchmark::State& state) {
     set_log_quiet(true);
     BenchDir dir;
     game::TesselSaver saver(dir.path(), game_types());
@@ -252,21 +251,33 @@ void periodic_saves(benchmark::State& state, bool in_background) {
     std::int64_t step = 0;
     for (auto _ : state) {
         play_between_saves(saver, ++step);
-        const bool ok = in_background ? saver.save_in_background("slot1") : saver.save("slot1");
-        if (!ok) state.SkipWithError("save refused");
-        state.PauseTiming();
-        saver.finish_writes();
-        state.ResumeTiming();
+        if (!saver.save("slot1")) state.SkipWithError("save failed");
     }
     state.counters["slot_bytes"] = static_cast<double>(std::filesystem::file_size(saver.slot_file("slot1")));
 }
-
-// What the frame pays: the checks and the encoding; the disk work is on the worker thread.
-void BM_PeriodicSaveFullSlot(benchmark::State& state) { periodic_saves(state, true); }
+// Real time: the fsyncs are most of the wait, and they cost no CPU.
 BENCHMARK(BM_PeriodicSaveFullSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole save on the calling thread, the changed rows' transaction and its fsyncs included.
-void BM_PeriodicSaveFullSlotWritten(benchmark::State& state) { periodic_saves(state, false); }
-BENCHMARK(BM_PeriodicSaveFullSlotWritten)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The frame's CPU share of the same save without the disk: encoding every key and comparing it with what was
+// written last.
+void BM_PeriodicSaveFullSlotEncoding(benchmark::State& state) {
+    set_log_quiet(true);
+    BenchDir dir;
+    game::TesselSaver saver(dir.path(), game_types());
+    if (!load_full_slot(saver)) {
+        state.SkipWithError("the hour-old slot did not load");
+        return;
+    }
+    std::int64_t step = 0;
+    std::string error;
+    for (auto _ : state) {
+        play_between_saves(saver, ++step);
+        std::size_t bytes = 0;
+        for (const char* key : {"player_compute_data", "player_output_data", "player_buff_list", "inventory", "repo"})
+            bytes += to_json_text(saver.get_data(key), game_types(), &error).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_PeriodicSaveFullSlotEncoding)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,35 +49,11 @@ engine::Variant TesselSaver::get_data(const std::string& key, const std::string&
 
 bool TesselSaver::has_key(const std::string& key) const { return active_.contains(key); }
 
-TesselSaver::~TesselSaver() { finish_writes(); }
-
 bool TesselSaver::save(const std::string& slot) {
-    finish_writes();
     std::optional<WriteJob> job = prepare_write(slot);
     if (!job) return false;
     const WriteOutcome outcome = write(*job);
     return take_outcome(std::move(*job), outcome);
-}
-
-bool TesselSaver::save_in_background(const std::string& slot) {
-    finish_writes();
-    std::optional<WriteJob> job = prepare_write(slot);
-    if (!job) return false;
-    auto shared = std::make_shared<WriteJob>(std::move(*job));
-    pending_ = PendingWrite{shared, std::async(std::launch::async, [shared] { return write(*shared); })};
-    return true;
-}
-
-void TesselSaver::finish_writes() {
-    if (!pending_) return;
-    PendingWrite pending = std::move(*pending_);
-    pending_.reset();
-    const WriteOutcome outcome = pending.outcome.get();
-    take_outcome(std::move(*pending.job), outcome);
-}
-
-void TesselSaver::wait_for_write() const {
-    if (pending_) pending_->outcome.wait();
 }
 
 std::optional<TesselSaver::WriteJob> TesselSaver::prepare_write(const std::string& slot) {
@@ -206,7 +182,6 @@ LoadResult TesselSaver::read_file_values(const std::filesystem::path& file, cons
 }
 
 LoadResult TesselSaver::load_save(const std::string& slot) {
-    finish_writes();
     engine::Map loaded;
     // Taken before the read: a change made while reading then makes the next save check again.
     const engine::FileStamp stamp = engine::stamp_of(slot_file(slot));
@@ -226,7 +201,6 @@ LoadResult TesselSaver::load_save(const std::string& slot) {
 }
 
 engine::Variant TesselSaver::get_data_but_load(const std::string& key, const std::string& slot) const {
-    wait_for_write();
     const engine::SlotRead read = engine::read_slot(slot_file(slot));
     if (read.status != engine::SlotStatus::OK) return {};
     for (const auto& [k, text] : read.entries) {
@@ -240,7 +214,6 @@ engine::Variant TesselSaver::get_data_but_load(const std::string& key, const std
 }
 
 engine::SlotStatus TesselSaver::slot_status(const std::string& slot) const {
-    wait_for_write();
     engine::Map values;
     switch (read_values(slot, &values)) {
         case LoadResult::OK:
@@ -255,7 +228,6 @@ engine::SlotStatus TesselSaver::slot_status(const std::string& slot) const {
 }
 
 SlotUse TesselSaver::slot_use(const std::string& slot) const {
-    wait_for_write();
     engine::Map values;
     switch (read_values(slot, &values)) {
         case LoadResult::OK:
@@ -269,14 +241,12 @@ SlotUse TesselSaver::slot_use(const std::string& slot) const {
 }
 
 bool TesselSaver::has_good_backup(const std::string& slot) const {
-    wait_for_write();
     engine::Map values;
     const std::filesystem::path bak = engine::slot_sibling(slot_file(slot), ".bak");
     return read_file_values(bak, slot_name(slot) + " 的备份", &values) == LoadResult::OK;
 }
 
 bool TesselSaver::restore_backup(const std::string& slot) {
-    finish_writes();
     const std::string& name = slot_name(slot);
     // A sound slot is never swapped for an older save, and a backup that would not load is no rescue.
     if (slot_use(slot) != SlotUse::DAMAGED || !has_good_backup(slot)) {
@@ -295,7 +265,6 @@ bool TesselSaver::restore_backup(const std::string& slot) {
 }
 
 bool TesselSaver::del_save(const std::string& slot) {
-    finish_writes();
     const bool removed = engine::remove_slot(slot_file(slot));
     verified_.erase(slot_name(slot));
     written_.erase(slot_name(slot));
@@ -307,7 +276,6 @@ bool TesselSaver::del_save(const std::string& slot) {
 }
 
 void TesselSaver::flush_signals() {
-    if (pending_ && pending_->outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready) finish_writes();
     // Taken first: a handler that saves again is announced on the next flush.
     for (int n = std::exchange(pending_save_ok_, 0); n > 0; --n) save_ok.emit();
 }

@@ -6,9 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -60,21 +58,11 @@ public:
     void withdraw_key(const std::string& key);
     std::set<std::string> declared_keys() const;
 
-    // Waits for a background write.
-    ~TesselSaver() override;
-
     // Writes the active set in one transaction (only the rows whose text changed, when this saver wrote the file
     // last). False (logged, no save_ok) when the write fails, when the slot is damaged (also when its values do not
     // decode), or when a value could not be read back (a cycle, an unregistered record type): the slot then keeps
     // its previous save.
     bool save(const std::string& slot);
-    // The periodic save: checks and encodes now, writes on a worker thread, so the frame does not wait for the
-    // disk. False at once for what save() refuses before writing; the write's own outcome (its log line, save_ok or
-    // a failure) arrives with a later flush_signals() or with the next call that touches a slot file, each of which
-    // first waits for the write.
-    bool save_in_background(const std::string& slot);
-    // Waits for a background write and takes in its outcome.
-    void finish_writes();
     // OK: the slot's saved set is now the active one. EMPTY: nothing saved there; the active set is empty.
     // DAMAGED: logged; the active set and the file are left exactly as they were.
     LoadResult load_save(const std::string& slot);
@@ -105,7 +93,7 @@ public:
     std::filesystem::path slot_file(const std::string& slot) const;
 
 private:
-    // One save as it goes to the disk: everything the write needs, encoded, so that no live value is read then.
+    // One save as it goes to the disk: everything the write needs, encoded.
     struct WriteJob {
         std::string name;
         std::filesystem::path file;
@@ -120,11 +108,8 @@ private:
     };
     // Checks the slot and encodes the active set; nothing when the save is refused (logged).
     std::optional<WriteJob> prepare_write(const std::string& slot);
-    // Only file work: safe on a worker thread.
     static WriteOutcome write(const WriteJob& job);
     bool take_outcome(WriteJob job, const WriteOutcome& outcome);
-    // Waits without taking the outcome in, for the reading calls.
-    void wait_for_write() const;
 
     // Reads and decodes a whole slot into `out`, logging why when it is damaged.
     LoadResult read_values(const std::string& slot, engine::Map* out) const;
@@ -152,11 +137,6 @@ private:
                                                            const engine::SlotEntries& entries);
     std::map<std::string, Written> written_;
     int pending_save_ok_ = 0;
-    struct PendingWrite {
-        std::shared_ptr<WriteJob> job;  // read by the worker until its outcome is ready
-        std::future<WriteOutcome> outcome;
-    };
-    std::optional<PendingWrite> pending_;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ void SaveTimer::on_timeout() {
     if (master.current_save_slot().empty()) {
         engine::log_warn("没有当前存档位，跳过定时存档");
     } else {
-        engine::service<TesselSaver>().save_in_background(master.current_save_slot());
+        engine::service<TesselSaver>().save(master.current_save_slot());
     }
     start();
 }

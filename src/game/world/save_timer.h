@@ -1,7 +1,6 @@
 // SaveTimer: the world's periodic save. A one-shot timer (its period is a scene setting) that starts when it
 // enters; at each expiry it raises `save`, and when the world's `save` switch is on it flushes the store to the
-// current slot (the disk work on a worker thread, off the frame) and starts again. With the switch off that
-// first `save` is the only one. Owned by the world scene.
+// current slot and starts again. With the switch off that first `save` is the only one. Owned by the world scene.
 #pragma once
 
 #include "engine/scene/timer.h"

@@ -161,42 +161,6 @@ TEST_F(TesselSaverTest, ARowAnotherProgramChangedIsWrittenAgain) {
     EXPECT_TRUE(saver.get_data_but_load("name", "slot1") == Variant("乙"));
 }
 
-TEST_F(TesselSaverTest, ABackgroundSaveIsOnDiskForEveryCallAfterItAndAnnouncedOnce) {
-    TesselSaver saver = fresh();
-    Object listener;
-    int emitted = 0;
-    saver.save_ok.connect(listener, [&] { ++emitted; });
-    saver.set_data("coins", 1);
-    ASSERT_TRUE(saver.save_in_background("slot1"));
-    EXPECT_TRUE(saver.get_data_but_load("coins", "slot1") == Variant(1));
-    saver.set_data("coins", 2);
-    ASSERT_TRUE(saver.save_in_background("slot1"));
-    saver.set_data("coins", 3);
-    ASSERT_TRUE(saver.save_in_background("slot1"));  // takes in the one before first
-    saver.finish_writes();
-    saver.flush_signals();
-    EXPECT_EQ(emitted, 3);
-    EXPECT_TRUE(fresh().get_data_but_load("coins", "slot1") == Variant(3));
-
-    {
-        TesselSaver leaving = fresh();
-        leaving.set_data("coins", 4);
-        ASSERT_TRUE(leaving.save_in_background("slot2"));
-    }  // the store goes only once its write is done
-    EXPECT_TRUE(fresh().get_data_but_load("coins", "slot2") == Variant(4));
-}
-
-TEST_F(TesselSaverTest, ABackgroundSaveRefusesADamagedSlotAtOnce) {
-    TesselSaver saver = fresh();
-    const auto file = saver.slot_file("slot1");
-    std::filesystem::create_directories(file.parent_path());
-    test_support::write_bytes(file, "not a save at all");
-    saver.set_data("coins", 1);
-    EXPECT_FALSE(saver.save_in_background("slot1"));
-    saver.finish_writes();
-    EXPECT_EQ(test_support::read_bytes(file), "not a save at all");
-}
-
 TEST_F(TesselSaverTest, KeysNeverSetReadAsNil) {
     TesselSaver saver = fresh();
     EXPECT_TRUE(saver.get_data("tower_best_level").is_nil());
