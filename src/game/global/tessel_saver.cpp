@@ -96,9 +96,7 @@ std::optional<TesselSaver::WriteJob> TesselSaver::prepare_write(const std::strin
 TesselSaver::WriteOutcome TesselSaver::write(const WriteJob& job) {
     WriteOutcome outcome;
     engine::SlotWriteOptions options = job.options;
-    if (job.changes && job.changes->empty() && !options.refresh_backup) {
-        outcome.write.ok = true;  // the file already holds exactly this set
-    } else if (job.changes) {
+    if (job.changes) {
         options.changes_only = true;
         outcome.write = engine::write_slot(job.file, *job.changes, options);
     }
