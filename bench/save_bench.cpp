@@ -1,12 +1,14 @@
-// Save store costs for a late-game key set of about 2 MB: an inventory of item records with stat maps
-// and affix lists, plus the many small keys the game's systems keep.
+// Save store costs: the periodic save of a full slot as a player has it, and a synthetic late-game key set of
+// about 2 MB (an inventory of item records with stat maps and affix lists, plus many small keys).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/record.h"
 #include "engine/save/variant_json.h"
+#include "game/global/game_services.h"
 #include "game/global/tessel_saver.h"
 
 using namespace engine;
@@ -176,5 +178,106 @@ void BM_DecodeInventory(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_DecodeInventory)->Unit(benchmark::kMillisecond);
+
+// A slot the game wrote after an hour of headless play (seed 1), topped up to what a player's slot holds.
+const std::filesystem::path HOUR_SLOT =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/slots/slot_of_an_hour_game.db";
+
+const RecordTypes& game_types() {
+    static const RecordTypes types = [] {
+        RecordTypes t;
+        game::register_game_record_types(t);
+        return t;
+    }();
+    return types;
+}
+
+// Fills an inventory record to its capacity with copies of the items it holds.
+bool fill_inventory(const RecordPtr& inventory, const ListPtr& samples) {
+    const ListPtr items = inventory ? inventory->get("items").as_list() : nullptr;
+    if (!items || !samples || samples->items.empty()) return false;
+    const std::int64_t capacity = inventory->get("size").to_int();
+    for (std::size_t i = 0; static_cast<std::int64_t>(items->items.size()) < capacity; ++i)
+        items->items.push_back(samples->items[i % samples->items.size()].as_record()->deep_copy());
+    return true;
+}
+
+// The hour-old slot with a full bag (50 items with their affixes), ten worn items (the hero's records hold them)
+// and a full repository of 50.
+bool load_full_slot(game::TesselSaver& saver) {
+    std::error_code ec;
+    std::filesystem::copy_file(HOUR_SLOT, saver.slot_file("slot1"), ec);
+    if (ec || saver.load_save("slot1") != game::LoadResult::OK) return false;
+    const RecordPtr bag = saver.get_data("inventory").as_record();
+    if (!bag) return false;
+    const ListPtr samples = make_list(bag->get("items").as_list()->items);
+    if (!fill_inventory(bag, samples)) return false;
+    const RecordPtr repo = bag->create_empty();
+    if (!fill_inventory(repo, samples)) return false;
+    saver.set_data("repo", repo);
+    return true;
+}
+
+// What changes between two periodic saves in play: the coins and a currency, the hero's experience and health
+// (in place, as the hero's records are), the leave time, and now and then one bag item.
+void play_between_saves(game::TesselSaver& saver, std::int64_t step) {
+    saver.set_data("coins", saver.get_data("coins").to_int() + 37);
+    if (const MapPtr moneys = saver.get_data("moneys").as_map()) (*moneys)["white"] = (*moneys)["white"].to_int() + 1;
+    for (const char* key : {"player_compute_data", "player_output_data"})
+        if (const RecordPtr hero = saver.get_data(key).as_record()) {
+            hero->set_raw("now_xp", hero->get("now_xp").to_real() + 12.5);
+            hero->set_raw("hp", hero->get("hp").to_real() - 1);
+        }
+    if (const RecordPtr leave = saver.get_data("last_leave_time").as_record())
+        leave->set_raw("unix_seconds", leave->get("unix_seconds").to_int() + 10);
+    if (step % 3 == 0)
+        if (const RecordPtr bag = saver.get_data("inventory").as_record()) {
+            const ListPtr items = bag->get("items").as_list();
+            const RecordPtr item = items->items[static_cast<std::size_t>(step) % items->items.size()].as_record();
+            item->set_raw("num", item->get("num").to_int() + 1);
+        }
+}
+
+// Saves as the world's timer does them, every 10 game seconds, with the play in between.
+void BM_PeriodicSaveFullSlot(benchmark::State& state) {
+    set_log_quiet(true);
+    BenchDir dir;
+    game::TesselSaver saver(dir.path(), game_types());
+    if (!load_full_slot(saver)) {
+        state.SkipWithError("the hour-old slot did not load");
+        return;
+    }
+    saver.save("slot1");  // the first save after the load; later ones are the periodic kind
+    std::int64_t step = 0;
+    for (auto _ : state) {
+        play_between_saves(saver, ++step);
+        if (!saver.save("slot1")) state.SkipWithError("save failed");
+    }
+    state.counters["slot_bytes"] = static_cast<double>(std::filesystem::file_size(saver.slot_file("slot1")));
+}
+// Real time: the fsyncs are most of the wait, and they cost no CPU.
+BENCHMARK(BM_PeriodicSaveFullSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frame's CPU share of the same save without the disk: encoding every key and comparing it with what was
+// written last.
+void BM_PeriodicSaveFullSlotEncoding(benchmark::State& state) {
+    set_log_quiet(true);
+    BenchDir dir;
+    game::TesselSaver saver(dir.path(), game_types());
+    if (!load_full_slot(saver)) {
+        state.SkipWithError("the hour-old slot did not load");
+        return;
+    }
+    std::int64_t step = 0;
+    std::string error;
+    for (auto _ : state) {
+        play_between_saves(saver, ++step);
+        std::size_t bytes = 0;
+        for (const char* key : {"player_compute_data", "player_output_data", "player_buff_list", "inventory", "repo"})
+            bytes += to_json_text(saver.get_data(key), game_types(), &error).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_PeriodicSaveFullSlotEncoding)->Unit(benchmark::kMillisecond);
 
 }  // namespace

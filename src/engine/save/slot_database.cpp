@@ -249,11 +249,17 @@ bool read_rows(sqlite3* db, SlotEntries* entries, std::string* error) {
     return true;
 }
 
-bool insert_all(sqlite3* db, const SlotEntries& entries, std::string* error) {
+// Every row replaced by `entries`, or with `changes_only` the given rows replaced or appended, in one transaction.
+bool write_rows(sqlite3* db, const SlotEntries& entries, bool changes_only, std::string* error) {
     if (!exec(db, "BEGIN IMMEDIATE", error)) return false;
-    bool ok = exec(db, "DELETE FROM kv", error);
+    bool ok = changes_only || exec(db, "DELETE FROM kv", error);
     if (ok) {
-        Stmt insert = prepare(db, "INSERT INTO kv(key, value) VALUES(?1, ?2)", error);
+        // An upsert keeps an existing key's rowid, so rows stay in the order their keys were first written.
+        Stmt insert = prepare(db,
+                              changes_only ? "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value"
+                                           : "INSERT INTO kv(key, value) VALUES(?1, ?2)",
+                              error);
         ok = insert != nullptr;
         for (std::size_t i = 0; ok && i < entries.size(); ++i) {
             const auto& [key, value] = entries[i];
@@ -315,12 +321,12 @@ SlotWrite failed(std::string why) {
     return w;
 }
 
-SlotWrite write_existing(const fs::path& file, const SlotEntries& entries, bool refresh_backup) {
+SlotWrite write_existing(const fs::path& file, const SlotEntries& entries, bool refresh_backup, bool changes_only) {
     std::string error;
     Db db = open_db(file, "", SQLITE_OPEN_READWRITE, &error);
     if (!db || !set_journal(db.get(), &error)) return failed(error);
     if (refresh_backup && !rotate_backup(db.get(), file, &error)) return failed(error);
-    if (!insert_all(db.get(), entries, &error)) return failed(error);
+    if (!write_rows(db.get(), entries, changes_only, &error)) return failed(error);
     SlotWrite ok;
     ok.ok = true;
     return ok;
@@ -335,7 +341,7 @@ SlotWrite write_new(const fs::path& file, const SlotEntries& entries) {
         Db db = open_db(tmp, "", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &error);
         if (!db || !set_journal(db.get(), &error) ||
             !exec(db.get(), "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)", &error) ||
-            !insert_all(db.get(), entries, &error)) {
+            !write_rows(db.get(), entries, false, &error)) {
             db.reset();
             remove_with_journals(tmp);
             return failed(error);
@@ -399,13 +405,19 @@ SlotRead read_slot(const fs::path& file) {
 SlotWrite write_slot(const fs::path& file, const SlotEntries& entries, const SlotWriteOptions& options) {
     // Skipping the check is safe only when nothing is copied: the backup must never receive a file that does not read.
     const bool backup_due = options.refresh_backup || !fs::exists(slot_sibling(file, ".bak"));
-    if (options.known_sound && !backup_due && fs::is_regular_file(file)) return write_existing(file, entries, false);
+    // Changes only make sense on top of the rows the caller wrote; on another file they would lose the rest.
+    const bool changes_only = options.changes_only && options.known_sound;
+    if (options.changes_only && !changes_only) return failed("只写改动的存档需要上次写下的文件");
+    if (options.known_sound && !backup_due && fs::is_regular_file(file))
+        return write_existing(file, entries, false, changes_only);
     const SlotRead current = read_slot(file);
     if (current.status == SlotStatus::DAMAGED) return failed("存档已损坏，不会覆盖 (" + current.error + ")");
+    if (changes_only && current.status != SlotStatus::OK) return failed("存档文件不见了，改动无处可写");
     std::error_code ec;
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
     if (ec) return failed("无法创建存档目录: " + ec.message());
-    return current.status == SlotStatus::OK ? write_existing(file, entries, true) : write_new(file, entries);
+    return current.status == SlotStatus::OK ? write_existing(file, entries, true, changes_only)
+                                            : write_new(file, entries);
 }
 
 FileStamp stamp_of(const fs::path& file) {

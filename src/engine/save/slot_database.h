@@ -43,9 +43,14 @@ struct SlotWriteOptions {
     // less often: it stays a complete earlier save either way. The file is always checked in full before it is
     // copied, known_sound or not: a file that does not read is never made the backup.
     bool refresh_backup = true;
+    // With known_sound: the file holds exactly the rows the caller wrote last, and `entries` are only the rows that
+    // differ from them, each replacing its key's row in place or, for a new key, appended after the others.
+    // Refused when the file is not there to take them.
+    bool changes_only = false;
 };
 
-// Replaces every row with `entries` in one transaction (WAL journal, synchronous=FULL), first copying
+// Replaces every row with `entries` (or, with changes_only, only the rows given) in one transaction (WAL journal,
+// synchronous=FULL), first copying
 // the current save to "<file>.bak". A new slot is built beside the target and renamed into place, so
 // a crash at any moment leaves either the old or the new complete state. Refused for a damaged file.
 SlotWrite write_slot(const std::filesystem::path& file, const SlotEntries& entries,

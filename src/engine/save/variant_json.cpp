@@ -1,6 +1,7 @@
 #include "engine/save/variant_json.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -89,25 +90,102 @@ bool from_hex(std::string_view hex, std::string* out) {
     return true;
 }
 
-// JSON has no inf or nan; integral reals are written with ".0" by the library, so they stay real.
-json encode_real(double d) {
-    if (std::isfinite(d)) return d;
-    if (std::isnan(d)) return json{{"$real", "nan"}};
-    return json{{"$real", d > 0 ? "inf" : "-inf"}};
+void write_hex_escape(unsigned char c, std::string& out) {
+    static constexpr char digits[] = "0123456789abcdef";
+    out += "\\u00";
+    out.push_back(digits[c >> 4]);
+    out.push_back(digits[c & 15]);
 }
 
-json encode_text(const std::string& s) {
-    if (valid_utf8(s)) return s;
-    return json{{"$bytes", to_hex(s)}};
+// A JSON string of UTF-8 text, escaped as the library escapes it.
+void write_string(std::string_view s, std::string& out) {
+    out.push_back('"');
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (ch) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20)
+                    write_hex_escape(c, out);
+                else
+                    out.push_back(ch);
+        }
+    }
+    out.push_back('"');
 }
 
+// Type and field names come from code; one that is not UTF-8 is written with replacement characters.
+void write_name(const std::string& name, std::string& out) {
+    if (valid_utf8(name))
+        write_string(name, out);
+    else
+        out += json(name).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void write_text(const std::string& s, std::string& out) {
+    if (valid_utf8(s)) {
+        write_string(s, out);
+        return;
+    }
+    out += "{\"$bytes\":\"";
+    out += to_hex(s);
+    out += "\"}";
+}
+
+void write_int(std::int64_t i, std::string& out) {
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, i).ptr;
+    out.append(buf, end);
+}
+
+// JSON has no inf or nan; an integral real gets ".0" so that it stays real. The shortest text that reads back
+// as the same double.
+void write_real(double d, std::string& out) {
+    if (std::isnan(d)) {
+        out += "{\"$real\":\"nan\"}";
+        return;
+    }
+    if (std::isinf(d)) {
+        out += d > 0 ? "{\"$real\":\"inf\"}" : "{\"$real\":\"-inf\"}";
+        return;
+    }
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, d).ptr;
+    const std::string_view digits(buf, static_cast<std::size_t>(end - buf));
+    out += digits;
+    if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+// Writes text directly rather than building a JSON tree first: every save encodes every key it checks.
 class Encoder {
 public:
     explicit Encoder(const RecordTypes* types) : types_(types) {}
 
-    json encode(const Variant& value) {
+    std::string encode(const Variant& value) {
         count(value, 1);
-        return emit(value, 1);
+        std::string out;
+        emit(value, 1, out);
+        return out;
     }
     const std::string& problem() const { return problem_; }
 
@@ -160,72 +238,132 @@ private:
         }
     }
 
-    json emit(const Variant& value, int depth) {
+    // A piece that cannot be read back is written as null; the checked callers then refuse the whole text.
+    void emit(const Variant& value, int depth, std::string& out) {
         switch (value.kind()) {
             case VariantKind::NIL:
-                return nullptr;
+                out += "null";
+                return;
             case VariantKind::BOOL:
-                return value.to_bool();
+                out += value.to_bool() ? "true" : "false";
+                return;
             case VariantKind::INT:
-                return value.to_int();
+                write_int(value.to_int(), out);
+                return;
             case VariantKind::REAL:
-                return encode_real(value.to_real());
+                write_real(value.to_real(), out);
+                return;
             case VariantKind::TEXT:
-                return encode_text(value.to_text());
+                write_text(value.to_text(), out);
+                return;
             case VariantKind::VEC2: {
                 const Vec2 v = value.to_vec2();
-                return json{{"$vec2", json::array({encode_real(v.x), encode_real(v.y)})}};
+                out += "{\"$vec2\":[";
+                write_real(v.x, out);
+                out.push_back(',');
+                write_real(v.y, out);
+                out += "]}";
+                return;
             }
-            case VariantKind::LIST: {
-                const auto list = value.as_list();
-                if (!list || !enter(list.get(), depth, "列表")) return nullptr;
-                json items = json::array();
-                items.get_ref<json::array_t&>().reserve(list->items.size());
-                for (const auto& item : list->items) items.push_back(emit(item, depth + 1));
-                open_.erase(list.get());
-                if (list->element_type.empty()) return items;
-                return json{{"$list", list->element_type}, {"items", std::move(items)}};
-            }
-            case VariantKind::MAP: {
-                const auto map = value.as_map();
-                if (!map || !enter(map.get(), depth, "字典")) return nullptr;
-                json pairs = json::array();
-                pairs.get_ref<json::array_t&>().reserve(map->size());
-                for (const auto& [k, v] : *map) {
-                    json key = std::holds_alternative<std::int64_t>(k) ? json(std::get<std::int64_t>(k))
-                                                                       : encode_text(std::get<std::string>(k));
-                    pairs.push_back(json::array({std::move(key), emit(v, depth + 1)}));
-                }
-                open_.erase(map.get());
-                return json{{"$map", std::move(pairs)}};
-            }
-            case VariantKind::RECORD: {
-                const auto record = value.as_record();
-                if (!record) return nullptr;
-                const ClassInfo& info = record->class_info();
-                if (!open_.contains(record.get())) {
-                    auto id = ids_.find(record.get());
-                    if (id != ids_.end()) return json{{"$ref", id->second}};
-                }
-                if (!enter(record.get(), depth, "记录 " + info.name())) return nullptr;
-                if (types_ && !types_->knows(info.name())) {
-                    open_.erase(record.get());
-                    report("记录类型 " + info.name() + " 未登记，读档时无法重建");
-                    return nullptr;
-                }
-                json out = json::object();
-                out["$type"] = info.name();
-                if (uses_[record.get()] > 1) {
-                    const std::int64_t id = next_id_++;
-                    ids_.emplace(record.get(), id);
-                    out["$id"] = id;
-                }
-                for (const Property* p : fields_of(info)) out[p->name] = emit(p->get(*record), depth + 1);
-                open_.erase(record.get());
-                return out;
+            case VariantKind::LIST:
+                emit_list(value.as_list(), depth, out);
+                return;
+            case VariantKind::MAP:
+                emit_map(value.as_map(), depth, out);
+                return;
+            case VariantKind::RECORD:
+                emit_record(value.as_record(), depth, out);
+                return;
+        }
+        out += "null";
+    }
+
+    void emit_list(const ListPtr& list, int depth, std::string& out) {
+        if (!list || !enter(list.get(), depth, "列表")) {
+            out += "null";
+            return;
+        }
+        if (!list->element_type.empty()) {
+            out += "{\"$list\":";
+            write_name(list->element_type, out);
+            out += ",\"items\":";
+        }
+        out.push_back('[');
+        for (std::size_t i = 0; i < list->items.size(); ++i) {
+            if (i > 0) out.push_back(',');
+            emit(list->items[i], depth + 1, out);
+        }
+        out.push_back(']');
+        if (!list->element_type.empty()) out.push_back('}');
+        open_.erase(list.get());
+    }
+
+    void emit_map(const MapPtr& map, int depth, std::string& out) {
+        if (!map || !enter(map.get(), depth, "字典")) {
+            out += "null";
+            return;
+        }
+        out += "{\"$map\":[";
+        bool first = true;
+        for (const auto& [k, v] : *map) {
+            if (!first) out.push_back(',');
+            first = false;
+            out.push_back('[');
+            if (std::holds_alternative<std::int64_t>(k))
+                write_int(std::get<std::int64_t>(k), out);
+            else
+                write_text(std::get<std::string>(k), out);
+            out.push_back(',');
+            emit(v, depth + 1, out);
+            out.push_back(']');
+        }
+        out += "]}";
+        open_.erase(map.get());
+    }
+
+    void emit_record(const RecordPtr& record, int depth, std::string& out) {
+        if (!record) {
+            out += "null";
+            return;
+        }
+        const ClassInfo& info = record->class_info();
+        if (!open_.contains(record.get())) {
+            if (auto id = ids_.find(record.get()); id != ids_.end()) {
+                out += "{\"$ref\":";
+                write_int(id->second, out);
+                out.push_back('}');
+                return;
             }
         }
-        return nullptr;
+        if (!enter(record.get(), depth, "记录 " + info.name())) {
+            out += "null";
+            return;
+        }
+        if (types_ && !types_->knows(info.name())) {
+            open_.erase(record.get());
+            report("记录类型 " + info.name() + " 未登记，读档时无法重建");
+            out += "null";
+            return;
+        }
+        // Keys in the library's sorted order: "$id" and "$type" sort before every field name.
+        out.push_back('{');
+        if (uses_[record.get()] > 1) {
+            const std::int64_t id = next_id_++;
+            ids_.emplace(record.get(), id);
+            out += "\"$id\":";
+            write_int(id, out);
+            out.push_back(',');
+        }
+        out += "\"$type\":";
+        write_name(info.name(), out);
+        for (const Property* p : fields_of(info)) {
+            out.push_back(',');
+            write_name(p->name, out);
+            out.push_back(':');
+            emit(p->get(*record), depth + 1, out);
+        }
+        out.push_back('}');
+        open_.erase(record.get());
     }
 
     bool enter(const void* container, int depth, const std::string& what) {
@@ -515,17 +653,17 @@ bool nesting_within_limit(std::string_view text) {
 
 nlohmann::json to_json(const Variant& value) {
     Encoder encoder(nullptr);
-    json out = encoder.encode(value);
+    const std::string text = encoder.encode(value);
     if (!encoder.problem().empty()) log_warn("保存的值有无法读回的部分，已写为 null: {}", encoder.problem());
-    return out;
+    return json::parse(text);
 }
 
 nlohmann::json to_json(const Variant& value, const RecordTypes& types, std::string* error) {
-    Encoder encoder(&types);
-    json out = encoder.encode(value);
-    set_error(error, encoder.problem());
-    if (!encoder.problem().empty()) return nullptr;
-    return out;
+    std::string problem;
+    const std::string text = to_json_text(value, types, &problem);
+    set_error(error, problem);
+    if (!problem.empty()) return nullptr;
+    return json::parse(text);
 }
 
 Variant from_json(const nlohmann::json& json, const RecordTypes& types, std::string* error) {
@@ -540,15 +678,11 @@ Variant from_json(const nlohmann::json& json, const RecordTypes& types, std::str
 }
 
 std::string to_json_text(const Variant& value, const RecordTypes& types, std::string* error) {
-    std::string problem;
-    const json j = to_json(value, types, &problem);
-    if (!problem.empty()) {
-        set_error(error, std::move(problem));
-        return {};
-    }
-    set_error(error, {});
-    // Texts were checked to be UTF-8; replacing is only a guard against names from code.
-    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+    Encoder encoder(&types);
+    std::string text = encoder.encode(value);
+    set_error(error, encoder.problem());
+    if (!encoder.problem().empty()) return {};
+    return text;
 }
 
 Variant from_json_text(std::string_view text, const RecordTypes& types, std::string* error) {

@@ -50,6 +50,13 @@ engine::Variant TesselSaver::get_data(const std::string& key, const std::string&
 bool TesselSaver::has_key(const std::string& key) const { return active_.contains(key); }
 
 bool TesselSaver::save(const std::string& slot) {
+    std::optional<WriteJob> job = prepare_write(slot);
+    if (!job) return false;
+    const WriteOutcome outcome = write(*job);
+    return take_outcome(std::move(*job), outcome);
+}
+
+std::optional<TesselSaver::WriteJob> TesselSaver::prepare_write(const std::string& slot) {
     const std::string& name = slot_name(slot);
     // The file checks its own soundness when written, but only decoding tells whether values written
     // by another build still load; such a slot must not be overwritten either.
@@ -58,39 +65,72 @@ bool TesselSaver::save(const std::string& slot) {
         engine::Map existing;
         if (read_values(slot, &existing) == LoadResult::DAMAGED) {
             engine::log_warn("存档失败 {}: 存档已损坏，不会覆盖", name);
-            return false;
+            return std::nullopt;
         }
     }
-    engine::SlotEntries entries;
-    entries.reserve(active_.size());
+    WriteJob job;
+    job.name = name;
+    job.file = file;
+    job.entries.reserve(active_.size());
     for (const auto& [key, value] : active_) {
         std::string error;
         std::string text = engine::to_json_text(value, types_, &error);
         if (!error.empty()) {
             engine::log_error("存档失败 {}: 键 {} 无法保存 ({})", name, engine::map_key_text(key), error);
-            return false;
+            return std::nullopt;
         }
-        entries.emplace_back(engine::map_key_text(key), std::move(text));
+        job.entries.emplace_back(engine::map_key_text(key), std::move(text));
     }
     const auto now = std::chrono::steady_clock::now();
-    engine::SlotWriteOptions options;
+    job.backup_at = now;
     const auto last = written_.find(name);
     if (last != written_.end() && last->second.stamp.valid && last->second.stamp == engine::stamp_of(file)) {
-        options.known_sound = true;
-        options.refresh_backup = now - last->second.backup_at >= BACKUP_INTERVAL;
+        job.options.known_sound = true;
+        job.options.refresh_backup = now - last->second.backup_at >= BACKUP_INTERVAL;
+        if (!job.options.refresh_backup) job.backup_at = last->second.backup_at;
+        job.changes = changed_rows(last->second.rows, job.entries);
     }
-    const engine::SlotWrite written = engine::write_slot(file, entries, options);
-    if (!written) {
-        written_.erase(name);
-        engine::log_warn("存档失败 {}: {}", name, written.error);
+    return job;
+}
+
+TesselSaver::WriteOutcome TesselSaver::write(const WriteJob& job) {
+    WriteOutcome outcome;
+    engine::SlotWriteOptions options = job.options;
+    if (job.changes) {
+        options.changes_only = true;
+        outcome.write = engine::write_slot(job.file, *job.changes, options);
+    }
+    // Without a file known to hold the last rows, or when writing the changes failed, the whole set is written.
+    if (!outcome.write) {
+        options.changes_only = false;
+        outcome.write = engine::write_slot(job.file, job.entries, options);
+    }
+    if (outcome.write) outcome.stamp = engine::stamp_of(job.file);
+    return outcome;
+}
+
+bool TesselSaver::take_outcome(WriteJob job, const WriteOutcome& outcome) {
+    if (!outcome.write) {
+        written_.erase(job.name);
+        engine::log_warn("存档失败 {}: {}", job.name, outcome.write.error);
         return false;
     }
-    const auto backup_at = options.refresh_backup ? now : last->second.backup_at;
-    written_[name] = Written{engine::stamp_of(file), backup_at};
-    verified_[name] = written_[name].stamp;
+    written_[job.name] = Written{outcome.stamp, job.backup_at, std::move(job.entries)};
+    verified_[job.name] = outcome.stamp;
     ++pending_save_ok_;
-    engine::log_info("存档成功 {}", name);
+    engine::log_info("存档成功 {}", job.name);
     return true;
+}
+
+std::optional<engine::SlotEntries> TesselSaver::changed_rows(const engine::SlotEntries& last,
+                                                             const engine::SlotEntries& entries) {
+    if (entries.size() < last.size()) return std::nullopt;
+    engine::SlotEntries changes;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i < last.size() && entries[i].first != last[i].first) return std::nullopt;
+        if (i >= last.size() || entries[i].second != last[i].second) changes.push_back(entries[i]);
+    }
+    return changes;
 }
 
 bool TesselSaver::declare_key(const std::string& key, ValueCheck check) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -57,9 +58,10 @@ public:
     void withdraw_key(const std::string& key);
     std::set<std::string> declared_keys() const;
 
-    // Writes the whole active set in one transaction. False (logged, no save_ok) when the write fails,
-    // when the slot is damaged (also when its values do not decode), or when a value could not be read
-    // back (a cycle, an unregistered record type): the slot then keeps its previous save.
+    // Writes the active set in one transaction (only the rows whose text changed, when this saver wrote the file
+    // last). False (logged, no save_ok) when the write fails, when the slot is damaged (also when its values do not
+    // decode), or when a value could not be read back (a cycle, an unregistered record type): the slot then keeps
+    // its previous save.
     bool save(const std::string& slot);
     // OK: the slot's saved set is now the active one. EMPTY: nothing saved there; the active set is empty.
     // DAMAGED: logged; the active set and the file are left exactly as they were.
@@ -91,6 +93,24 @@ public:
     std::filesystem::path slot_file(const std::string& slot) const;
 
 private:
+    // One save as it goes to the disk: everything the write needs, encoded.
+    struct WriteJob {
+        std::string name;
+        std::filesystem::path file;
+        engine::SlotEntries entries;
+        std::optional<engine::SlotEntries> changes;  // set when the file can take only the changed rows
+        engine::SlotWriteOptions options;
+        std::chrono::steady_clock::time_point backup_at;  // when the backup was last refreshed, once this is written
+    };
+    struct WriteOutcome {
+        engine::SlotWrite write;
+        engine::FileStamp stamp;
+    };
+    // Checks the slot and encodes the active set; nothing when the save is refused (logged).
+    std::optional<WriteJob> prepare_write(const std::string& slot);
+    static WriteOutcome write(const WriteJob& job);
+    bool take_outcome(WriteJob job, const WriteOutcome& outcome);
+
     // Reads and decodes a whole slot into `out`, logging why when it is damaged.
     LoadResult read_values(const std::string& slot, engine::Map* out) const;
     LoadResult read_file_values(const std::filesystem::path& file, const std::string& name, engine::Map* out) const;
@@ -103,12 +123,18 @@ private:
     // it needs no decoding check before a save (whose backup copy must only ever receive a slot that loads).
     std::map<std::string, engine::FileStamp> verified_;
     // The periodic save writes the same file every few seconds: while nobody else touched it since this saver
-    // wrote it, it is not checked again, and its backup is refreshed at most once a BACKUP_INTERVAL.
+    // wrote it, it is not checked again, only the rows whose text changed are written, and its backup is refreshed
+    // at most once a BACKUP_INTERVAL.
     static constexpr std::chrono::seconds BACKUP_INTERVAL{60};
     struct Written {
         engine::FileStamp stamp;
         std::chrono::steady_clock::time_point backup_at;
+        engine::SlotEntries rows;  // what the file holds, in its order
     };
+    // The rows of `entries` that differ from `last`, when the file can take them as changes: the same keys in the
+    // same order, new keys only after them.
+    static std::optional<engine::SlotEntries> changed_rows(const engine::SlotEntries& last,
+                                                           const engine::SlotEntries& entries);
     std::map<std::string, Written> written_;
     int pending_save_ok_ = 0;
 };

@@ -53,6 +53,47 @@ TEST(SlotDatabase, AWriteReplacesTheWholeKeySetAndKeepsTheLastOneAsBackup) {
     EXPECT_EQ(read_slot(slot_sibling(file, ".bak")).entries, SECOND);
 }
 
+TEST(SlotDatabase, ChangesReplaceTheirRowsInPlaceAndAppendNewKeysOnly) {
+    TempDir dir;
+    const auto file = dir / "slot.db";
+    ASSERT_TRUE(write_slot(file, FIRST));
+    SlotWriteOptions changes;
+    changes.known_sound = true;
+    changes.refresh_backup = false;
+    changes.changes_only = true;
+    ASSERT_TRUE(write_slot(file, {{"quest", "1"}, {"coins", "121"}}, changes));
+    const SlotRead r = read_slot(file);
+    ASSERT_EQ(r.status, SlotStatus::OK) << r.error;
+    EXPECT_EQ(r.entries,
+              (SlotEntries{{"hero", R"({"$type":"Hero"})"}, {"coins", "121"}, {"days", "[1,2,3]"}, {"quest", "1"}}));
+}
+
+TEST(SlotDatabase, ChangesAreRefusedWhereTheRowsTheyCompleteAreNotKnownToBe) {
+    const struct {
+        const char* name;
+        bool file_there;
+        bool known_sound;
+    } cases[] = {
+        {"the caller did not write the file last", true, false},
+        {"the file is gone", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir / "slot.db";
+        if (c.file_there) {
+            ASSERT_TRUE(write_slot(file, FIRST));
+        }
+        SlotWriteOptions changes;
+        changes.known_sound = c.known_sound;
+        changes.changes_only = true;
+        EXPECT_FALSE(write_slot(file, {{"coins", "1"}}, changes));
+        const SlotRead r = read_slot(file);
+        EXPECT_EQ(r.status, c.file_there ? SlotStatus::OK : SlotStatus::MISSING);
+        EXPECT_EQ(r.entries, c.file_there ? FIRST : SlotEntries{});
+    }
+}
+
 TEST(SlotDatabase, FolderNamesWithUriCharactersWork) {
     TempDir dir;
     const auto file = dir / "存档 #1 ?a=%20&b" / "slot.db";

@@ -115,6 +115,52 @@ TEST_F(TesselSaverTest, ChangesMadeInPlaceAfterSetDataAreSaved) {
     EXPECT_EQ(later.get_data("item").as<Item>()->count, 99);
 }
 
+TEST_F(TesselSaverTest, LaterSavesOfTheSameSlotKeepEveryChangeAndTheOrderKeysWereFirstSet) {
+    TesselSaver saver = fresh();
+    auto item = std::make_shared<Item>();
+    auto list = make_list({1});
+    saver.set_data("coins", 1);
+    saver.set_data("item", item);
+    saver.set_data("list", list);
+    ASSERT_TRUE(saver.save("slot1"));
+    // Changed in place, by set_data, newly set, and nothing at all: each save must leave the file equal to the set.
+    item->affixes->set("fire", 2);
+    ASSERT_TRUE(saver.save("slot1"));
+    saver.set_data("coins", 2);
+    saver.set_data("late", "new");
+    list->items.push_back(2);
+    ASSERT_TRUE(saver.save("slot1"));
+    ASSERT_TRUE(saver.save("slot1"));
+
+    TesselSaver later = fresh();
+    ASSERT_EQ(later.load_save("slot1"), LoadResult::OK);
+    EXPECT_TRUE(later.get_data("coins") == Variant(2));
+    EXPECT_TRUE(later.get_data("item").as<Item>()->affixes->find("fire")->to_int() == 2);
+    EXPECT_TRUE(later.get_data("list") == Variant(make_list({1, 2})));
+    EXPECT_TRUE(later.get_data("late") == Variant("new"));
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : read_slot(saver.slot_file("slot1")).entries) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"coins", "item", "list", "late"}));
+}
+
+TEST_F(TesselSaverTest, ARowAnotherProgramChangedIsWrittenAgain) {
+    TesselSaver saver = fresh();
+    saver.set_data("coins", 5);
+    saver.set_data("name", "甲");
+    ASSERT_TRUE(saver.save("slot1"));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(saver.slot_file("slot1").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "UPDATE kv SET value = '999999' WHERE key = 'coins'", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    saver.set_data("name", "乙");
+    ASSERT_TRUE(saver.save("slot1"));
+    EXPECT_TRUE(saver.get_data_but_load("coins", "slot1") == Variant(5));
+    EXPECT_TRUE(saver.get_data_but_load("name", "slot1") == Variant("乙"));
+}
+
 TEST_F(TesselSaverTest, KeysNeverSetReadAsNil) {
     TesselSaver saver = fresh();
     EXPECT_TRUE(saver.get_data("tower_best_level").is_nil());
