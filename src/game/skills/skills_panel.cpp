@@ -38,7 +38,8 @@ void SkillsPanel::ready() {
                 play_interface_click();
                 select_tab(tab);
             });
-    if (auto* store = get_node_as<engine::BaseButton>("%SkillStoreBtn")) store->pressed.connect(*this, [this] {
+    if (auto* store = get_node_as<engine::BaseButton>("%SkillStoreBtn"))
+        store->pressed.connect(*this, [this] {
             play_interface_click();
             open_store();
         });

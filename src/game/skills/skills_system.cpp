@@ -3,13 +3,13 @@
 #include "game/global/builder.h"
 #include "game/global/game_systems.h"
 #include "game/global/system_installer.h"
+#include "game/global/tessel_saver.h"
 #include "game/skills/config_skill_info.h"
 #include "game/skills/main_skill.h"
 #include "game/skills/select_skills_panel.h"
 #include "game/skills/skill_btn.h"
 #include "game/skills/skill_store.h"
 #include "game/skills/skills_panel.h"
-#include "game/global/tessel_saver.h"
 #include "game/ui/hud/hud_pages.h"
 
 namespace game {
