@@ -38,7 +38,9 @@ protected:
         hud->change_page(game::PAGE::SKILLS_PANEL);
         fixture.frames(1);
         page = dynamic_cast<game::SkillsPanel*>(hud->get_page(game::PAGE::SKILLS_PANEL));
-        EXPECT_NE(page, nullptr) << "the loadout page is not the skills page: " << hud->get_page(game::PAGE::SKILLS_PANEL)->get_name() << " " << hud->get_page(game::PAGE::SKILLS_PANEL)->class_info().name();
+        EXPECT_NE(page, nullptr) << "the loadout page is not the skills page: "
+                                 << hud->get_page(game::PAGE::SKILLS_PANEL)->get_name() << " "
+                                 << hud->get_page(game::PAGE::SKILLS_PANEL)->class_info().name();
     }
 
     game::Player& hero() const { return *dynamic_cast<game::Player*>(fixture.master->player.get()); }

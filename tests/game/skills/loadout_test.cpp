@@ -1,3 +1,5 @@
+#include "game/skills/loadout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "game/global/tessel_saver.h"
-#include "game/skills/loadout.h"
 #include "loadout_fixture.h"
 
 namespace {

@@ -16,10 +16,9 @@ namespace {
 class SkillStoreTest : public ::testing::Test {
 protected:
     SkillStoreTest() {
-        fixture.bus->show_popup.connect(listener, [this](const std::string& title, const std::string& text, bool,
-                                                         const game::Callback&, const game::Callback&) {
-            popups.push_back(title + "|" + text);
-        });
+        fixture.bus->show_popup.connect(
+            listener, [this](const std::string& title, const std::string& text, bool, const game::Callback&,
+                             const game::Callback&) { popups.push_back(title + "|" + text); });
         store = fixture.instance<game::SkillStore>(game::SkillStore::SCENE);
         store->set_size({1000, 1400});
     }
@@ -54,8 +53,8 @@ protected:
 };
 
 TEST_F(SkillStoreTest, ListsEverySkillNotUnlockedInTableOrder) {
-    EXPECT_EQ(listed(), (std::vector<std::int64_t>{4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011,
-                                                  4012}));
+    EXPECT_EQ(listed(),
+              (std::vector<std::int64_t>{4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011, 4012}));
     fixture.bus->unlocked_ability.emit(4003);
     store->update_ui();
     fixture.frames(1);
@@ -77,7 +76,7 @@ TEST_F(SkillStoreTest, SellsOnlyForMoreCoinsThanThePrice) {
         std::string popup;
     };
     for (const Case& c : {Case{price, false, price, "金币不足|金币不足"},
-                         Case{price + 1, true, 1, "购买成功|购买成功，消耗：2000 金币"}}) {
+                          Case{price + 1, true, 1, "购买成功|购买成功，消耗：2000 金币"}}) {
         SCOPED_TRACE(c.coins);
         popups.clear();
         fixture.master->coins.set(c.coins);
