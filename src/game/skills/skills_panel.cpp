@@ -5,6 +5,7 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/tab_container.h"
 #include "game/skills/main_skill.h"
+#include "game/skills/skill_store.h"
 #include "game/ui/interface_click.h"
 #include "game/ui/page_host.h"
 #include "game/ui/widgets/title_bar.h"
@@ -67,6 +68,8 @@ int SkillsPanel::current_tab() const {
 }
 
 void SkillsPanel::open_store() {
+    // Shown through its panel, the store does not see a change of its own visibility: it lists anew here.
+    if (auto* store = get_node_as<SkillStore>("%SkillStore")) store->update_ui();
     if (auto* panel = get_node_as<PagePanel>("%StorePanel")) panel->show();
 }
 

@@ -188,6 +188,21 @@ TEST_F(LoadoutTest, EverySlotOfTheLayoutHasItsOwnDeclaredKey) {
     EXPECT_EQ(seen.size(), declared.size());
 }
 
+TEST_F(LoadoutTest, TheStoreOverThePageListsWhatIsForSaleWhenItOpens) {
+    ASSERT_TRUE(fixture.click(*page->get_node_as<engine::Button>("%SkillStoreBtn")));
+    auto* grid = page->get_node("%SkillStore/%Items");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(skills_test::live_children<game::SkillBtn>(*grid).size(), 12u);
+    page->get_node_as<game::PagePanel>("%StorePanel")->close_panel();
+    unlock({4002, 4003});  // level rewards while the store was closed
+    ASSERT_TRUE(fixture.click(*page->get_node_as<engine::Button>("%SkillStoreBtn")));
+    EXPECT_EQ(skills_test::live_children<game::SkillBtn>(*grid).size(), 10u);
+    // Escape closes the store before the page.
+    fixture.press_key("Escape");
+    EXPECT_FALSE(page->get_node_as<engine::Control>("%StorePanel")->is_visible());
+    EXPECT_EQ(hud->get_current_page(), game::PAGE::SKILLS_PANEL);
+}
+
 TEST_F(LoadoutTest, TheTabButtonsShowTheirTab) {
     for (int k : {7, 3, 1}) {
         ASSERT_TRUE(fixture.click(*page->get_node_as<engine::Button>("%ChangeSkill" + std::to_string(k))));

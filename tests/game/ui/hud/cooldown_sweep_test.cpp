@@ -48,11 +48,11 @@ TEST(CooldownSweep, TheVeilCoversTheQuartersTheSweepHasNotReachedClockwiseFromTw
         std::vector<engine::Rect2> part;   // the quarter the hand is in, veiled behind a clip
         engine::Vec2 hand;                 // where the hand points from the centre
     };
-    for (const Case& c : {Case{1.0, {top_right, bottom_right, bottom_left, top_left}, {}, {0, -1}},
-                          Case{0.5, {bottom_left, top_left}, {}, {0, 1}},
-                          Case{0.75, {bottom_right, bottom_left, top_left}, {}, {1, 0}},
-                          Case{0.6, {bottom_left, top_left}, {bottom_right}, {0.59, 0.81}},
-                          Case{0.1, {}, {top_left}, {-0.59, -0.81}}}) {
+    for (const Case& c :
+         {Case{1.0, {top_right, bottom_right, bottom_left, top_left}, {}, {0, -1}},
+          Case{0.5, {bottom_left, top_left}, {}, {0, 1}}, Case{0.75, {bottom_right, bottom_left, top_left}, {}, {1, 0}},
+          Case{0.6, {bottom_left, top_left}, {bottom_right}, {0.59, 0.81}},
+          Case{0.1, {}, {top_left}, {-0.59, -0.81}}}) {
         SCOPED_TRACE(c.left);
         const auto calls = drawn(c.left);
         const auto rects = of_kind(calls, "rect");
