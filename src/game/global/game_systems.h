@@ -19,6 +19,7 @@
     SYSTEM(inventory)               \
     SYSTEM(tooltip)                 \
     SYSTEM(storage)                 \
+    SYSTEM(skills)                  \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)

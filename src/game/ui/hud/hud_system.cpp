@@ -7,6 +7,7 @@
 #include "game/global/system_installer.h"
 #include "game/ui/hud/boss_hp_bar.h"
 #include "game/ui/hud/coins_panel.h"
+#include "game/ui/hud/cooldown_sweep.h"
 #include "game/ui/hud/developer_mode.h"
 #include "game/ui/hud/healing_items_bar.h"
 #include "game/ui/hud/hud.h"
@@ -22,6 +23,7 @@ void install_hud_system(SystemInstaller& system) {
     classes.add<HealingItemsBar>("HealingItemsBar");
     classes.add<BossHpBar>("BossHpBar");
     classes.add<SkillItem>("SkillItem");
+    classes.add<CooldownSweep>("CooldownSweep");
     // The panels pages open over themselves, for the pages' own scene files.
     classes.add<PagePanel>("PagePanel");
 

@@ -1,6 +1,6 @@
 // SkillItem: one button of the HUD's skill bar (prefab "Scene/UI/SkillItem"): the skill's icon and name, and its
-// cooldown drawn as a dark veil over the icon that shrinks as the skill gets ready. A press asks the hero to
-// cast it. Shares the ability record with the hero's ability container; owned by the skill bar.
+// cooldown drawn as a clock sweep over the icon (CooldownSweep) that opens as the skill gets ready. A press asks the
+// hero to cast it. Shares the ability record with the hero's ability container; owned by the skill bar.
 #pragma once
 
 #include "engine/ui/control.h"
