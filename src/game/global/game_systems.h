@@ -19,6 +19,8 @@
     SYSTEM(inventory)               \
     SYSTEM(tooltip)                 \
     SYSTEM(storage)                 \
+    SYSTEM(forge)                   \
+    SYSTEM(store)                   \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)
