@@ -40,8 +40,8 @@ std::string money_icon(const std::string& key) {
 
 ForgeCost forge_cost(Const::EQUIPMENT_QUALITY quality, std::int64_t forge_count) {
     const bool normal = quality == Const::EQUIPMENT_QUALITY::NORMAL;
-    const std::array<const char*, 3> keys =
-        normal ? std::array<const char*, 3>{"white", "blue", "purple"} : std::array<const char*, 3>{"blue", "purple", "yellow"};
+    const std::array<const char*, 3> keys = normal ? std::array<const char*, 3>{"white", "blue", "purple"}
+                                                   : std::array<const char*, 3>{"blue", "purple", "yellow"};
     const std::int64_t each = (normal ? 5 : 10) + forge_count;
     ForgeCost cost;
     for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -53,7 +53,8 @@ void ForgeRoom::ready() {
         if (auto* open = get_node_as<engine::BaseButton>("%SelectItemBtn"))
             open->pressed.connect(*this, [picker] { picker->show(); });
     }
-    if (auto* button = get_node_as<engine::BaseButton>("%ForgeBtn")) button->pressed.connect(*this, [this] { forge(); });
+    if (auto* button = get_node_as<engine::BaseButton>("%ForgeBtn"))
+        button->pressed.connect(*this, [this] { forge(); });
     if (auto* strip = get_node_as<ForgedTooltips>("%Tooltips")) strip->hide();
     if (auto* flash = get_node_as<engine::ColorRect>("%Flash")) flash->set_modulate({1, 1, 1, 0});
     visibility_changed.connect(*this, [this] { clear_item(); });

@@ -69,7 +69,8 @@ void ForgedTooltips::ready() {
             hide();
         });
     }
-    if (auto* cancel = get_node_as<engine::BaseButton>("%ACancelBtn")) cancel->pressed.connect(*this, [this] {
+    if (auto* cancel = get_node_as<engine::BaseButton>("%ACancelBtn"))
+        cancel->pressed.connect(*this, [this] {
             play_interface_click();
             close_panel();
         });

@@ -18,7 +18,8 @@ std::string ShopItem::cost_text(const Goods& goods) {
 }
 
 void ShopItem::ready() {
-    if (auto* buy = get_node_as<engine::BaseButton>("%BuyBtn")) buy->pressed.connect(*this, [this] {
+    if (auto* buy = get_node_as<engine::BaseButton>("%BuyBtn"))
+        buy->pressed.connect(*this, [this] {
             play_interface_click();
             if (goods_) goods_->try_to_buy();
         });
@@ -33,7 +34,8 @@ void ShopItem::set_goods(GoodsPtr goods) {
 void ShopItem::update_ui() {
     if (!goods_) return;
     if (auto* icon = get_node_as<engine::TextureRect>("%Icon"))
-        icon->set_texture(Reward::get_reward_icon_path(goods_->reward ? goods_->reward->type : Reward::REWARD_TYPE::NONE));
+        icon->set_texture(
+            Reward::get_reward_icon_path(goods_->reward ? goods_->reward->type : Reward::REWARD_TYPE::NONE));
     if (auto* title = get_node_as<engine::Label>("%TitleLabel")) title->set_text(goods_->name);
     if (auto* cost = get_node_as<engine::Label>("%CostLabel")) cost->set_text(cost_text(*goods_));
 }

@@ -18,7 +18,8 @@ const engine::ClassInfo& SpecialGoodsItem::static_class_info() {
 }
 
 void SpecialGoodsItem::ready() {
-    if (auto* buy = get_node_as<engine::BaseButton>("%BuyBtn")) buy->pressed.connect(*this, [this] {
+    if (auto* buy = get_node_as<engine::BaseButton>("%BuyBtn"))
+        buy->pressed.connect(*this, [this] {
             play_interface_click();
             press_buy();
         });

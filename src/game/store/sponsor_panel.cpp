@@ -25,7 +25,8 @@ const engine::ClassInfo& SponsorPanel::static_class_info() {
 }
 
 void SponsorPanel::ready() {
-    if (auto* close_btn = get_node_as<engine::BaseButton>("%CloseBtn")) close_btn->pressed.connect(*this, [this] {
+    if (auto* close_btn = get_node_as<engine::BaseButton>("%CloseBtn"))
+        close_btn->pressed.connect(*this, [this] {
             play_interface_click();
             close();
         });

@@ -34,8 +34,8 @@ void install_store_system(SystemInstaller& system) {
     classes.add<SpecialGoodsItem>("SpecialGoodsItem");
     classes.add<AdRewardBtn>("AdRewardBtn");
     classes.add<SponsorPanel>("SponsorPanel");
-    system.catalogue().add({StoreUi::SCENE, ShopItem::SCENE, SpecialGoodsItem::SCENE, AdRewardBtn::SCENE,
-                            SponsorAdService::PANEL});
+    system.catalogue().add(
+        {StoreUi::SCENE, ShopItem::SCENE, SpecialGoodsItem::SCENE, AdRewardBtn::SCENE, SponsorAdService::PANEL});
     system.pages().add(
         {.page = PAGE::STORE, .prefab = std::string(StoreUi::SCENE), .button = "StoreBtn", .label = "商店"});
 }

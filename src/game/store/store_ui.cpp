@@ -16,8 +16,10 @@ const engine::ClassInfo& StoreUi::static_class_info() {
 
 void StoreUi::ready() {
     if (auto* bar = get_node_as<TitleBar>("%TitleBar")) bar->set_title_text(TITLE);
-    for (const auto& [button, tab] : {std::pair{"%SkillShopBtn", PAGE::SKILL_STORE}, {"%MoneyShopBtn", PAGE::SHARD_SHOP}})
-        if (auto* press = get_node_as<engine::BaseButton>(button)) press->pressed.connect(*this, [this, tab] {
+    for (const auto& [button, tab] :
+         {std::pair{"%SkillShopBtn", PAGE::SKILL_STORE}, {"%MoneyShopBtn", PAGE::SHARD_SHOP}})
+        if (auto* press = get_node_as<engine::BaseButton>(button))
+            press->pressed.connect(*this, [this, tab] {
                 play_interface_click();
                 select_tab(tab);
             });

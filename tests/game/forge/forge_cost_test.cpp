@@ -25,13 +25,17 @@ TEST(ForgeCost, TheQualityPicksTheCurrenciesAndEachForgeDoneAddsOne) {
              Case{Q::DEEP_YELLOW, 3, {0, 13, 13, 13}, {"天堂之尘：13", "赦罪之血：13", "天使之泪：13"}},
              Case{Q::GOLD, 0, {0, 10, 10, 10}, {"天堂之尘：10", "赦罪之血：10", "天使之泪：10"}},
              // Prices of a much forged item read like the HUD's balances.
-             Case{Q::GOLD, 129'990, {0, 130'000, 130'000, 130'000}, {"天堂之尘：13万", "赦罪之血：13万", "天使之泪：13万"}},
+             Case{Q::GOLD,
+                  129'990,
+                  {0, 130'000, 130'000, 130'000},
+                  {"天堂之尘：13万", "赦罪之血：13万", "天使之泪：13万"}},
          }) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.quality)) + " forged " + std::to_string(c.forge_count));
         const game::ForgeCost cost = game::forge_cost(c.quality, c.forge_count);
         EXPECT_EQ(cost.amounts.size(), 4u);
         const std::array<const char*, 4> keys{"white", "blue", "purple", "yellow"};
-        for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(cost.amounts.at(keys[i]), c.white_blue_purple_yellow[i]);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(cost.amounts.at(keys[i]), c.white_blue_purple_yellow[i]);
         for (std::size_t i = 0; i < c.chips.size(); ++i) {
             EXPECT_EQ(cost.chips[i].text, c.chips[i]);
             EXPECT_EQ(cost.chips[i].icon, game::money_icon(cost.chips[i].key));
