@@ -43,7 +43,8 @@ protected:
     ForgeRoomTest() {
         bag = std::make_shared<game::Inventory>();
         bag->size = 50;
-        item = make_item("旧盔", Q::BLUE, game::Const::EQUIPMENT_TYPE::头盔, {"前一", "前二"}, {"后一", "后二", "后三"});
+        item =
+            make_item("旧盔", Q::BLUE, game::Const::EQUIPMENT_TYPE::头盔, {"前一", "前二"}, {"后一", "后二", "后三"});
         bag->add_item(item);
         fixture.master->player_inventory = bag;
         fixture.master->moneys.set(moneys(100, 100, 100, 100));
@@ -71,12 +72,12 @@ protected:
         for (const char* list : {"%PreAffixs", "%BufAffixs"})
             for (auto* row : rows(list)) ASSERT_TRUE(fixture.click(*row->get_node_as<engine::Control>("%LockBtn")));
     }
-    void press(const char* button) {
-        ASSERT_TRUE(fixture.click(*room->get_node_as<engine::Control>(button)));
-    }
+    void press(const char* button) { ASSERT_TRUE(fixture.click(*room->get_node_as<engine::Control>(button))); }
     game::ForgedTooltips& strip() { return *room->get_node_as<game::ForgedTooltips>("%Tooltips"); }
     std::string text(const char* path) { return room->get_node_as<engine::Label>(path)->get_text(); }
-    std::string chip(const char* path) { return room->get_node(path)->get_node_as<engine::Label>("%Label")->get_text(); }
+    std::string chip(const char* path) {
+        return room->get_node(path)->get_node_as<engine::Label>("%Label")->get_text();
+    }
 
     test_support::GameFixture fixture;
     game::InventoryPtr bag;
@@ -189,8 +190,8 @@ TEST_F(ForgeRoomTest, TheResultMarksItsNewLinesAndTheRowsShowWhatTheirAffixBecam
     ASSERT_GE(lines->get_child_count(), 1);
     EXPECT_EQ(dynamic_cast<engine::Label*>(lines->get_child(0))->get_text(), "前一") << "a kept line is not new";
     for (int i = 1; i < lines->get_child_count(); ++i)
-        EXPECT_EQ(dynamic_cast<engine::Label*>(lines->get_child(i))->get_text().rfind(game::ForgedTooltips::NEW_MARK, 0),
-                  0u);
+        EXPECT_EQ(
+            dynamic_cast<engine::Label*>(lines->get_child(i))->get_text().rfind(game::ForgedTooltips::NEW_MARK, 0), 0u);
 }
 
 TEST_F(ForgeRoomTest, NothingHappensWithoutAnItemOrAResultAndLeavingThePageForgetsTheItem) {

@@ -78,8 +78,7 @@ TEST_F(RewardedOffersTest, SoldOutLastsUntilALoadOnALaterDay) {
         fixture.bus->load_save.emit();
         reopen();
         EXPECT_EQ(special_button().is_disabled(), !later_day);
-        EXPECT_EQ(special_cover(),
-                  later_day ? game::SpecialGoodsItem::COVER : game::SpecialGoodsItem::SOLD_OUT_COVER);
+        EXPECT_EQ(special_cover(), later_day ? game::SpecialGoodsItem::COVER : game::SpecialGoodsItem::SOLD_OUT_COVER);
     }
 }
 

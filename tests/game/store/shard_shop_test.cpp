@@ -102,11 +102,10 @@ TEST_F(ShardShopTest, OneShortOfThePriceIsRefusedAndExactlyThePriceBuys) {
         std::function<std::int64_t(const game::Master&)> prize;
         std::int64_t prize_after;
     };
-    for (const Case& c :
-         {Case{"奉献之灰 ×20", "金币不足", &game::Master::coins,
-               [](const game::Master& m) { return m.moneys()->find("white")->to_int(); }, 20},
-          Case{"神恩石 ×5", "碎片不足", &game::Master::gacha_money_part,
-               [](const game::Master& m) { return m.gacha_money(); }, 5}}) {
+    for (const Case& c : {Case{"奉献之灰 ×20", "金币不足", &game::Master::coins,
+                               [](const game::Master& m) { return m.moneys()->find("white")->to_int(); }, 20},
+                          Case{"神恩石 ×5", "碎片不足", &game::Master::gacha_money_part,
+                               [](const game::Master& m) { return m.gacha_money(); }, 5}}) {
         SCOPED_TRACE(c.goods);
         reopen();
         game::ShopItem* item = goods_named(c.goods);

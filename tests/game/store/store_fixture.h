@@ -21,10 +21,10 @@ struct AskedPopup {
 class StoreFixture {
 public:
     StoreFixture() {
-        fixture.bus->show_popup.connect(*fixture.bus, [this](std::string title, std::string desc, bool,
-                                                             game::Callback yes, game::Callback cancel) {
-            popups.push_back({std::move(title), std::move(desc), std::move(yes), std::move(cancel)});
-        });
+        fixture.bus->show_popup.connect(
+            *fixture.bus, [this](std::string title, std::string desc, bool, game::Callback yes, game::Callback cancel) {
+                popups.push_back({std::move(title), std::move(desc), std::move(yes), std::move(cancel)});
+            });
         fixture.bus->new_tips.connect(*fixture.bus, [this](std::string tip) { tips.push_back(std::move(tip)); });
     }
 
