@@ -116,14 +116,14 @@ void ForgeRoom::fill_rows(std::string_view list, const engine::ListPtr& affixes)
 std::vector<ForgeAffix*> ForgeRoom::rows(std::string_view list) const {
     std::vector<ForgeAffix*> found;
     if (auto* rows = get_node_as<engine::Control>(list))
-        for (int i = 0; i < rows->get_child_count(); ++i)
+        for (std::size_t i = 0; i < rows->get_child_count(); ++i)
             if (auto* row = dynamic_cast<ForgeAffix*>(rows->get_child(i))) found.push_back(row);
     return found;
 }
 
 bool ForgeRoom::pay() {
     Master& master = engine::service<Master>();
-    const engine::MapPtr moneys = master.moneys();
+    const auto moneys = master.moneys();
     for (const auto& [key, amount] : cost_) {
         if (!moneys || balance(*moneys, key) < amount) {
             engine::service<EventBus>().new_tips.emit(NOT_ENOUGH_TIP);

@@ -30,7 +30,7 @@ void mark_changes(ItemToolTip& tooltip, const std::vector<std::string>& other, b
     for (const char* list : {"%PreAffixeLabels", "%BufAffixeLabels"}) {
         auto* lines = tooltip.get_node_as<engine::Control>(list);
         if (!lines) continue;
-        for (int i = 0; i < lines->get_child_count(); ++i) {
+        for (std::size_t i = 0; i < lines->get_child_count(); ++i) {
             auto* line = dynamic_cast<engine::Label*>(lines->get_child(i));
             if (!line || std::find(other.begin(), other.end(), line->get_text()) != other.end()) continue;
             if (result)

@@ -23,7 +23,7 @@ public:
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
     const std::string& get_page_scene() const { return page_scene_; }
-    void set_page_scene(std::string scene) { page_scene_ = std::move(scene); }
+    void set_page_scene(const std::string& scene) { page_scene_ = scene; }
     // The page shown; nullptr while none is registered.
     engine::Control* get_page() const;
 

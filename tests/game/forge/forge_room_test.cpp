@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../ui/tooltip/tooltip_items.h"
+#include "engine/assets/asset_index.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
@@ -120,7 +121,8 @@ TEST_F(ForgeRoomTest, OneCurrencyShortOfThePriceRefusesAndExactlyThePricePays) {
     EXPECT_TRUE(strip().is_visible());
     EXPECT_EQ(enhanced, 1);
     ASSERT_FALSE(fixture.played.empty());
-    EXPECT_EQ(fixture.played.back().file, "Assets/Sounds/Sfx/Forge.ogg");
+    EXPECT_EQ(fixture.played.back().file,
+              fixture.services.get<engine::AssetIndex>().resolve(game::Master::sound("Forge")).string());
     EXPECT_EQ(fixture.played.back().bus, "UIBus");
 }
 
@@ -187,9 +189,9 @@ TEST_F(ForgeRoomTest, TheResultMarksItsNewLinesAndTheRowsShowWhatTheirAffixBecam
     EXPECT_EQ(forged->pre_affix_list().size() + forged->buf_affix_list().size(), kept);
 
     auto* lines = strip().get_node("%ForgedTooltip")->get_node_as<engine::Control>("%PreAffixeLabels");
-    ASSERT_GE(lines->get_child_count(), 1);
+    ASSERT_GE(lines->get_child_count(), 1u);
     EXPECT_EQ(dynamic_cast<engine::Label*>(lines->get_child(0))->get_text(), "前一") << "a kept line is not new";
-    for (int i = 1; i < lines->get_child_count(); ++i)
+    for (std::size_t i = 1; i < lines->get_child_count(); ++i)
         EXPECT_EQ(
             dynamic_cast<engine::Label*>(lines->get_child(i))->get_text().rfind(game::ForgedTooltips::NEW_MARK, 0), 0u);
 }

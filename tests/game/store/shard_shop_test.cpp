@@ -19,7 +19,7 @@
 
 namespace {
 
-using game::Const;
+namespace Const = game::Const;
 
 class ShardShopTest : public ::testing::Test, protected store_test::StoreFixture {
 protected:
@@ -108,6 +108,7 @@ TEST_F(ShardShopTest, OneShortOfThePriceIsRefusedAndExactlyThePriceBuys) {
                                [](const game::Master& m) { return m.gacha_money(); }, 5}}) {
         SCOPED_TRACE(c.goods);
         reopen();
+        store->select_tab(game::StoreUi::PAGE::SHARD_SHOP);
         game::ShopItem* item = goods_named(c.goods);
         ASSERT_TRUE(item);
         const std::int64_t price = -item->get_goods()->cost;

@@ -89,9 +89,8 @@ const engine::ClassInfo& Hud::static_class_info() {
 void Hud::ready() {
     modals_ = add_child(std::make_unique<ModalQueue>());
     build_pages();
-    // The floating offer crosses the battle screen under the pages.
-    if (auto offer = build_or_note(AdRewardBtn::SCENE); offer && get_pages())
-        move_child(add_child(std::move(offer)), static_cast<std::size_t>(get_pages()->get_index()));
+    // The floating offer crosses the battle screen beneath the HUD's own controls and the pages.
+    if (auto offer = build_or_note(AdRewardBtn::SCENE)) move_child(add_child(std::move(offer)), 0);
     install_tool_tips();
     connect_bus();
     connect_buttons();
