@@ -18,13 +18,22 @@ const std::string PAST_THE_FIRST_LEVEL =
     "wait 7\nexpect_text Popup/TitleLabel 升级！获得奖励\nclick Popup/YesBtn\nstep 2\n"
     "expect_visible LevelUpAnimation\nkey Escape\nstep 2\n";
 // Loading a slot shows the offline reward first.
-const std::string PAST_THE_OFFLINE_REWARD = "step 10\nexpect_text Popup/TitleLabel 离线奖励\nclick Popup/YesBtn\nwait 1\n";
-// Escape closes what is open, takes the page home, and on the home page closes the game, which saves the slot.
-const std::string CLOSE = "key Escape\nstep 1\nkey Escape\nstep 1\nkey Escape\nstep 1\nquit\n";
+const std::string PAST_THE_OFFLINE_REWARD =
+    "step 10\nexpect_text Popup/TitleLabel 离线奖励\nclick Popup/YesBtn\nwait 1\n";
+// Escape answers or closes what is open (popups, level-up summaries the fight brought meanwhile), takes the page
+// home, and on the home page closes the game, which saves the slot; the script ends with the game.
+std::string close_the_game() {
+    std::string s;
+    for (int i = 0; i < 6; ++i) s += "key Escape\nstep 1\n";
+    return s + "quit\n";
+}
+const std::string CLOSE = close_the_game();
 const std::string OPEN_FORGE = "click ShowMoreBtn\nstep 30\nclick PageButtons/ForgeBtn\nstep 2\n";
-const std::string OPEN_SHARD_SHOP = "click ShowMoreBtn\nstep 30\nclick PageButtons/StoreBtn\nstep 2\n"
-                                    "click MoneyShopBtn\nstep 2\n";
-const std::string PICK_FIRST_ITEM = "click SelectItemBtn\nstep 1\nclick SelectItem/Cell0\nclick SYesBtn\nstep 1\n";
+const std::string OPEN_SHARD_SHOP =
+    "click ShowMoreBtn\nstep 30\nclick PageButtons/StoreBtn\nstep 2\n"
+    "click MoneyShopBtn\nstep 2\n";
+const std::string PICK_FIRST_ITEM =
+    "click SelectItemBtn\nstep 1\nclick SelectItem/Items/Button\nclick SYesBtn\nstep 1\n";
 
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& mode, const std::string& script) {
     // The item button is one of the developer's.
@@ -61,17 +70,18 @@ TEST(ForgeStorePlay, AForgedItemAndWhatTheShopSoldComeBackAfterQuitAndContinue) 
                              "set master.gacha_money_part 25\nset master.gacha_money 0\n" + OPEN_SHARD_SHOP +
                              // The first goods of the grid: 神恩石 ×1 for 10 shards.
                              "click GoodsGrid/ShopItem/BuyBtn\nstep 1\nexpect_text Popup/TitleLabel 购买\n"
-                             "click Popup/YesBtn\nstep 2\nexpect_text Popup/TitleLabel 获得奖励！\n"
                              "click Popup/YesBtn\nstep 2\n"
+                             // The reward's popup comes while the answered one is still leaving: a second name.
+                             "expect_text Popup2/TitleLabel 获得奖励！\nclick Popup2/YesBtn\nstep 2\n"
                              "click SpecialGoods/SpecialGoodsItem/BuyBtn\nstep 1\nclick Popup/YesBtn\nstep 2\n"
                              "expect_visible SponsorPanel/CloseBtn\nwait 6\n"
-                             "expect_text Popup/TitleLabel 获得奖励！\nclick Popup/YesBtn\nstep 2\n"
+                             // The fight goes on meanwhile: the reward's popup may wait behind a level-up.
                              "expect_text SpecialGoods/SpecialGoodsItem/BuyBtn 今日已领取\n";
     const auto bought = play(saves, "--continue", shop + CLOSE);
     ASSERT_EQ(bought.status, 0) << bought.output;
 
-    const std::string again = PAST_THE_OFFLINE_REWARD + OPEN_SHARD_SHOP +
-                              "expect_text SpecialGoods/SpecialGoodsItem/BuyBtn 今日已领取\n";
+    const std::string again =
+        PAST_THE_OFFLINE_REWARD + OPEN_SHARD_SHOP + "expect_text SpecialGoods/SpecialGoodsItem/BuyBtn 今日已领取\n";
     const auto back = play(saves, "--continue", again + CLOSE);
     ASSERT_EQ(back.status, 0) << back.output;
     const test_support::SavedSlots slots(saves);

@@ -98,7 +98,12 @@ TEST_F(HudTest, EachBottomButtonOpensItsPageAndTheTitleBarTakesItHome) {
         SCOPED_TRACE(row.button);
         auto* button = node<engine::Button>("%" + row.button);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->get_parent()->get_name(), "Buttons") << "the scene's own button, not a made one";
+        // A button the scene lacks was made in the slide-out: out with 更多 first.
+        if (button->get_parent()->get_name() != "Buttons") {
+            EXPECT_EQ(button->get_parent()->get_name(), "PageButtons");
+            ASSERT_TRUE(fixture.click(*node<engine::Button>("%ShowMoreBtn")));
+            fixture.frames(20);
+        }
         ASSERT_TRUE(fixture.click(*button));
         EXPECT_EQ(hud->get_current_page(), row.page);
         hud->change_page(PAGE::HOME);
@@ -112,18 +117,18 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
                            .button = "QuestBtn",
                            .label = "每日任务",
                            .clears = game::RedPoint::EVERY_DAY_QUEST}));
-    ASSERT_TRUE(table.add({.page = PAGE::FORGE, .prefab = "Scene/UI/CharacterPanel", .button = "ForgeBtn"}));
+    ASSERT_TRUE(table.add({.page = PAGE::TOWER, .prefab = "Scene/UI/CharacterPanel", .button = "TowerBtn"}));
     ASSERT_TRUE(lone_hud());
     auto* made = node<engine::Button>("%QuestBtn");
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(node("%SubFunctions")->is_ancestor_of(made));
     EXPECT_EQ(made->get_text(), "每日任务");
     // Without a label the button shows the page's name; the made buttons keep the rows' order.
-    auto* forge = node<engine::Button>("%ForgeBtn");
-    ASSERT_NE(forge, nullptr);
-    EXPECT_EQ(forge->get_text(), "Forge");
-    EXPECT_LT(made->get_index(), forge->get_index());
-    EXPECT_EQ(forge->get_node("RedPoint"), nullptr);
+    auto* tower = node<engine::Button>("%TowerBtn");
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->get_text(), "Tower");
+    EXPECT_LT(made->get_index(), tower->get_index());
+    EXPECT_EQ(tower->get_node("RedPoint"), nullptr);
 
     // The red dot follows the HUD's flag.
     auto* dot = node("%QuestBtn/RedPoint");
@@ -146,7 +151,7 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
 
 TEST_F(HudTest, TheSlideOutGrowsUpwardAndStaysAboveTheBottomBar) {
     auto& table = fixture.services.get<game::HudPageTable>();
-    const PAGE extra[] = {PAGE::STORE, PAGE::FORGE, PAGE::TOWER, PAGE::DUNGEON, PAGE::GACHA};
+    const PAGE extra[] = {PAGE::FRIENDS, PAGE::RANKING_LIST, PAGE::TOWER, PAGE::DUNGEON, PAGE::GACHA};
     for (const PAGE page : extra)
         ASSERT_TRUE(table.add(
             {.page = page, .prefab = "Scene/UI/CharacterPanel", .button = std::string(game::page_name(page)) + "Btn"}));
