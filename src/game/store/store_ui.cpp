@@ -1,6 +1,7 @@
 #include "game/store/store_ui.h"
 
 #include "engine/ui/base_button.h"
+#include "engine/ui/button.h"
 #include "engine/ui/tab_container.h"
 #include "game/store/shard_shop.h"
 #include "game/store/store_tab_slot.h"
@@ -36,9 +37,10 @@ StoreUi::PAGE StoreUi::get_current_tab() const {
 
 void StoreUi::select_tab(PAGE tab) {
     if (auto* tabs = get_node_as<engine::TabContainer>("%Tabs")) tabs->set_current_tab(static_cast<int>(tab));
-    // The pressed tab's button stands out, the other recedes.
-    if (auto* button = get_node_as<engine::BaseButton>("%SkillShopBtn")) button->set_disabled(tab == PAGE::SKILL_STORE);
-    if (auto* button = get_node_as<engine::BaseButton>("%MoneyShopBtn")) button->set_disabled(tab == PAGE::SHARD_SHOP);
+    // The chosen tab's button stands out in gold.
+    for (const auto& [name, of] : {std::pair{"%SkillShopBtn", PAGE::SKILL_STORE}, {"%MoneyShopBtn", PAGE::SHARD_SHOP}})
+        if (auto* button = get_node_as<engine::Button>(name))
+            button->set_variant(of == tab ? engine::ButtonVariant::PRIMARY : engine::ButtonVariant::STANDARD);
 }
 
 void StoreUi::update_ui() {
