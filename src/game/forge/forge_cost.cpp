@@ -1,7 +1,6 @@
 #include "game/forge/forge_cost.h"
 
 #include <array>
-#include <string_view>
 
 #include "engine/text/number_format.h"
 
@@ -9,34 +8,19 @@ namespace game {
 
 namespace {
 
-struct Money {
-    std::string_view key, name, icon;
-};
-
-constexpr std::array<Money, 4> MONEYS{{
-    {"white", "奉献之灰", "Assets/UI/Icons/MoneyWhite.png"},
-    {"blue", "天堂之尘", "Assets/UI/Icons/MoneyPurple.png"},
-    {"purple", "赦罪之血", "Assets/UI/Icons/MoneyRed.png"},
-    {"yellow", "天使之泪", "Assets/UI/Icons/MoneyYellow.png"},
-}};
-
-const Money* find_money(std::string_view key) {
-    for (const Money& money : MONEYS)
-        if (money.key == key) return &money;
-    return nullptr;
-}
+// The forge's own pictures of the currencies; their names are the game's (Const::MONEYS_NAME).
+constexpr Const::TextTable MONEY_ICONS{std::to_array<Const::TextEntry>({
+    {"white", "Assets/UI/Icons/MoneyWhite.png"},
+    {"blue", "Assets/UI/Icons/MoneyPurple.png"},
+    {"purple", "Assets/UI/Icons/MoneyRed.png"},
+    {"yellow", "Assets/UI/Icons/MoneyYellow.png"},
+})};
 
 }  // namespace
 
-std::string money_name(const std::string& key) {
-    const Money* money = find_money(key);
-    return money ? std::string(money->name) : std::string();
-}
+std::string money_name(const std::string& key) { return std::string(Const::MONEYS_NAME.get(key)); }
 
-std::string money_icon(const std::string& key) {
-    const Money* money = find_money(key);
-    return money ? std::string(money->icon) : std::string();
-}
+std::string money_icon(const std::string& key) { return std::string(MONEY_ICONS.get(key)); }
 
 ForgeCost forge_cost(Const::EQUIPMENT_QUALITY quality, std::int64_t forge_count) {
     const bool normal = quality == Const::EQUIPMENT_QUALITY::NORMAL;

@@ -169,7 +169,7 @@ void ForgeRoom::forge() {
 void ForgeRoom::flash() {
     auto* flash = get_node_as<engine::ColorRect>("%Flash");
     if (!flash) return;
-    flash->set_modulate({1, 1, 1, 0.85});
+    flash->set_modulate({1, 1, 1, 0.7});
     create_tween()->tween_property(*flash, "modulate", engine::Color{1, 1, 1, 0}, FLASH_SECONDS);
 }
 
