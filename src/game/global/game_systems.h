@@ -20,6 +20,8 @@
     SYSTEM(tooltip)                 \
     SYSTEM(storage)                 \
     SYSTEM(skills)                  \
+    SYSTEM(forge)                   \
+    SYSTEM(store)                   \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)

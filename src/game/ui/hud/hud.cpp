@@ -26,6 +26,7 @@
 #include "game/items/asset_directory.h"
 #include "game/items/bag_keeper.h"
 #include "game/items/item_generator.h"
+#include "game/store/ad_reward_btn.h"
 #include "game/ui/hud/developer_mode.h"
 #include "game/ui/hud/healing_items_bar.h"
 #include "game/ui/hud/hud_panel_faces.h"
@@ -88,6 +89,8 @@ const engine::ClassInfo& Hud::static_class_info() {
 void Hud::ready() {
     modals_ = add_child(std::make_unique<ModalQueue>());
     build_pages();
+    // The floating offer crosses the battle screen beneath the HUD's own controls and the pages.
+    if (auto offer = build_or_note(AdRewardBtn::SCENE)) move_child(add_child(std::move(offer)), 0);
     install_tool_tips();
     connect_bus();
     connect_buttons();

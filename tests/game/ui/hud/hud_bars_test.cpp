@@ -144,6 +144,8 @@ TEST_F(HudTest, TheBossBarFollowsTheLiveRecordUntilTheBossDiesOrTheDungeonIsLeft
 
 TEST_F(HudTest, ASkillButtonCastsOnlyWhenReadyAndPaidFor) {
     ASSERT_TRUE(lone_hud());
+    // The floating offer's pass starts over the top left corner, where the free-standing skill button lies.
+    node("AdRewardBtn")->hide();
     std::vector<game::TesselAbilityPtr> cast;
     engine::Object listener_of_casts;
     fixture.bus->player_ability_activate.connect(listener_of_casts,

@@ -120,18 +120,18 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
                            .button = "QuestBtn",
                            .label = "每日任务",
                            .clears = game::RedPoint::EVERY_DAY_QUEST}));
-    ASSERT_TRUE(table.add({.page = PAGE::FORGE, .prefab = "Scene/UI/CharacterPanel", .button = "ForgeBtn"}));
+    ASSERT_TRUE(table.add({.page = PAGE::TOWER, .prefab = "Scene/UI/CharacterPanel", .button = "TowerBtn"}));
     ASSERT_TRUE(lone_hud());
     auto* made = node<engine::Button>("%QuestBtn");
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(node("%SubFunctions")->is_ancestor_of(made));
     EXPECT_EQ(made->get_text(), "每日任务");
     // Without a label the button shows the page's name; the made buttons keep the rows' order.
-    auto* forge = node<engine::Button>("%ForgeBtn");
-    ASSERT_NE(forge, nullptr);
-    EXPECT_EQ(forge->get_text(), "Forge");
-    EXPECT_LT(made->get_index(), forge->get_index());
-    EXPECT_EQ(forge->get_node("RedPoint"), nullptr);
+    auto* tower = node<engine::Button>("%TowerBtn");
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->get_text(), "Tower");
+    EXPECT_LT(made->get_index(), tower->get_index());
+    EXPECT_EQ(tower->get_node("RedPoint"), nullptr);
 
     // The red dot follows the HUD's flag.
     auto* dot = node("%QuestBtn/RedPoint");
@@ -154,7 +154,7 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
 
 TEST_F(HudTest, TheSlideOutGrowsUpwardAndStaysAboveTheBottomBar) {
     auto& table = fixture.services.get<game::HudPageTable>();
-    const PAGE extra[] = {PAGE::STORE, PAGE::FORGE, PAGE::TOWER, PAGE::DUNGEON, PAGE::GACHA};
+    const PAGE extra[] = {PAGE::FRIENDS, PAGE::RANKING_LIST, PAGE::TOWER, PAGE::DUNGEON, PAGE::GACHA};
     for (const PAGE page : extra)
         ASSERT_TRUE(table.add(
             {.page = page, .prefab = "Scene/UI/CharacterPanel", .button = std::string(game::page_name(page)) + "Btn"}));
