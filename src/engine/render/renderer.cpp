@@ -518,10 +518,10 @@ void Renderer::draw_texture(std::string_view path, const Rect2& dest, Color tint
     double vs[2] = {src.y / picture->natural.y, src.bottom() / picture->natural.y};
     const Color flash_tint{tint.r, tint.g, tint.b, tint.a * std::min(options.flash, 1.0)};
     const bool flash = options.flash > 0 && !picture->placeholder;
-    if (!axis_aligned() && copy_turned(picture->texture, picture->natural, src, dest, tint, options)) {
+    if (copy_picture(picture->texture, picture->natural, src, dest, tint, options)) {
         if (!flash) return;
         if (const Picture* white = textures_.get(path, scale, true); white && white->texture)
-            copy_turned(white->texture, picture->natural, src, dest, flash_tint, options);
+            copy_picture(white->texture, picture->natural, src, dest, flash_tint, options);
         return;
     }
     if (options.flip_h) std::swap(us[0], us[1]);
@@ -532,11 +532,11 @@ void Renderer::draw_texture(std::string_view path, const Rect2& dest, Color tint
         draw_textured_grid(white->texture, xs, ys, us, vs, 1, 1, flash_tint);
 }
 
-// A turned picture through the renderer's own rotated copy, which the software renderer draws for a fraction of
-// what general triangles cost. Only for a transform without shear and a source on whole texels; false (nothing
-// drawn) otherwise.
-bool Renderer::copy_turned(SDL_Texture* texture, Vec2 natural, const Rect2& src, const Rect2& dest, Color tint,
-                           const TextureDraw& options) {
+// A picture through the renderer's own (rotated) copy, which the software renderer draws for a fraction of what
+// general triangles cost. Only for a transform without shear and a source on whole texels; false (nothing drawn)
+// otherwise.
+bool Renderer::copy_picture(SDL_Texture* texture, Vec2 natural, const Rect2& src, const Rect2& dest, Color tint,
+                            const TextureDraw& options) {
     const Vec2 ax{output_.x.x, output_.x.y}, ay{output_.y.x, output_.y.y};
     const double sx = ax.length(), sy = ay.length();
     if (sx <= 0 || sy <= 0 || std::fabs(ax.x * ay.x + ax.y * ay.y) > 1e-6 * sx * sy) return false;
@@ -564,17 +564,24 @@ bool Renderer::copy_turned(SDL_Texture* texture, Vec2 natural, const Rect2& src,
     const double degrees = std::atan2(ax.y, ax.x) * 180 / PI;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    // The software renderer's smooth turn resamples twice and blurs; its triangles sample the nearest texel.
-    SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    if (software_) {
-        SDL_GetTextureScaleMode(texture, &mode);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    }
-    if (clips_.back().w > 0 && clips_.back().h > 0)
-        SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
-    if (software_) {
-        SDL_RenderFlush(renderer_);  // the queued copy reads the mode when it runs
-        SDL_SetTextureScaleMode(texture, mode);
+    if (clips_.back().w > 0 && clips_.back().h > 0) {
+        if (flip == SDL_FLIP_NONE && ax.y == 0 && ay.x == 0 && ax.x > 0) {
+            SDL_RenderCopyF(renderer_, texture, &source, &target);
+        } else if (!software_) {
+            SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        } else {
+            // The software renderer's smooth turn resamples twice into a blur; its triangles took the nearest
+            // texel, and so does this copy (the queued copy reads the mode when it runs: flushed before it is
+            // put back).
+            SDL_ScaleMode mode = SDL_ScaleModeLinear;
+            SDL_GetTextureScaleMode(texture, &mode);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+            SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderFlush(renderer_);
+            SDL_SetTextureScaleMode(texture, mode);
+        }
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

@@ -92,8 +92,8 @@ private:
     void draw_textured_grid(SDL_Texture* texture, const double* xs, const double* ys, const double* us,
                             const double* vs, int columns, int rows, Color tint);
     void flush(SDL_Texture* texture);
-    bool copy_turned(SDL_Texture* texture, Vec2 natural, const Rect2& source, const Rect2& dest, Color tint,
-                     const TextureDraw& options);
+    bool copy_picture(SDL_Texture* texture, Vec2 natural, const Rect2& source, const Rect2& dest, Color tint,
+                      const TextureDraw& options);
     // Draws the run into the kept picture, placed around the canvas `view` (output pixels); false when the
     // renderer cannot draw into a texture.
     bool keep_static(std::span<const StaticPiece> pieces, const std::function<void(std::size_t)>& paint,
