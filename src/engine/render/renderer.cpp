@@ -309,18 +309,19 @@ bool Renderer::keep_static(std::span<const StaticPiece> pieces, const std::funct
 
 // --- geometry
 
-void Renderer::flush(SDL_Texture* texture) {
+void Renderer::flush(SDL_Texture* texture, bool keep_vertices) {
     // An empty clip draws nothing (SDL would read a zero-sized clip as none).
     if (!indices_.empty() && clips_.back().w > 0 && clips_.back().h > 0) {
         // Opaque shapes are copied rather than blended: the software renderer blends pixel by pixel.
-        const bool opaque = !texture && std::all_of(vertices_.begin(), vertices_.end(),
-                                                    [](const SDL_Vertex& v) { return v.color.a == 255; });
+        const bool opaque = !texture && std::all_of(indices_.begin(), indices_.end(), [this](int i) {
+            return vertices_[static_cast<std::size_t>(i)].color.a == 255;
+        });
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    vertices_.clear();
+    if (!keep_vertices) vertices_.clear();
     indices_.clear();
 }
 
@@ -347,6 +348,8 @@ void Renderer::fill_convex(const Points& p, SDL_Color color, bool soft_edge, con
     } else {
         for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
     }
+    // An opaque inside is copied on its own; only the fringe needs blending.
+    if (color.a == 255) flush(nullptr, true);
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
         indices_.insert(indices_.end(), {i, j, n + j, i, n + j, n + i});

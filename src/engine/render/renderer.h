@@ -91,7 +91,8 @@ private:
     void fill_band(const Points& outer, const Points& inner, SDL_Color color);
     void draw_textured_grid(SDL_Texture* texture, const double* xs, const double* ys, const double* us,
                             const double* vs, int columns, int rows, Color tint);
-    void flush(SDL_Texture* texture);
+    // Draws the triangles gathered; `keep_vertices` leaves the vertices for more triangles over them.
+    void flush(SDL_Texture* texture, bool keep_vertices = false);
     bool copy_picture(SDL_Texture* texture, Vec2 natural, const Rect2& source, const Rect2& dest, Color tint,
                       const TextureDraw& options);
     // Draws the run into the kept picture, placed around the canvas `view` (output pixels); false when the

@@ -215,3 +215,103 @@ TEST_F(RendererTest, ScreenshotOfAHeadlessWindowIsAPng) {
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(shot);
 }
+
+// The static run is kept as a picture: shown again without painting while it only slides, painted anew when a
+// piece changes or the view slid past the picture's margin, and where it lands is where direct drawing puts it.
+TEST_F(RendererTest, AStaticRunIsKeptWhileItOnlySlides) {
+    SurfaceTarget target(540, 960);
+    engine::Renderer r(target.renderer(), fonts, textures);
+    int paints = 0;
+    // A red square of 100 canvas pixels (50 output pixels) at the piece's origin, and its soft-edged turned twin.
+    const auto paint = [&](std::size_t) {
+        ++paints;
+        r.draw_rect({0, 0, 100, 100}, RED_COLOR);
+        const Transform2D at = r.get_transform();
+        r.set_transform(at * Transform2D::make({300, 300}, 0.3, {1, 1}));
+        r.draw_rect({0, 0, 100, 100}, Color{0, 1, 0, 1});
+        r.set_transform(at);
+    };
+    const auto frame = [&](engine::Vec2 at, std::uint64_t version) {
+        const engine::StaticPiece piece{&paints, version, Transform2D::make(at, 0, {1, 1}), Color{}};
+        r.begin_frame();
+        r.draw_static({&piece, 1}, paint);
+    };
+    struct Step {
+        const char* what;
+        engine::Vec2 at;  // canvas position of the piece
+        std::uint64_t version;
+        int paints_after;
+    };
+    const Step steps[] = {
+        {"first frame: painted", {200, 200}, 1, 1},
+        {"the same again: shown as kept", {200, 200}, 1, 1},
+        {"slid 40 canvas pixels: shown shifted", {240, 160}, 1, 1},
+        {"a new version: painted", {240, 160}, 2, 2},
+        {"slid past the margin: painted", {1240, 160}, 2, 3},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        frame(s.at, s.version);
+        EXPECT_EQ(paints, s.paints_after);
+        const int x = static_cast<int>(s.at.x / 2), y = static_cast<int>(s.at.y / 2);
+        if (x + 51 < 540) {
+            EXPECT_EQ(target.rgb(x + 1, y + 1), RED);
+            EXPECT_EQ(target.rgb(x + 49, y + 49), RED);
+            EXPECT_EQ(target.rgb(x + 51, y + 25), BACKGROUND);
+            EXPECT_EQ(target.rgb(x - 1, y + 25), BACKGROUND);
+        }
+    }
+    // Shown as kept, the run's pixels are those drawn straight onto the screen.
+    frame({240, 160}, 3);
+    frame({260, 180}, 3);
+    std::vector<Uint32> kept;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) kept.push_back(target.rgb(x, y));
+    r.begin_frame();
+    const engine::StaticPiece direct{&paints, 3, Transform2D::make({260, 180}, 0, {1, 1}), Color{}};
+    r.Canvas::draw_static({&direct, 1}, paint);
+    int differing = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) differing += target.rgb(x, y) != kept[static_cast<std::size_t>(y * 540 + x)];
+    EXPECT_EQ(differing, 0);
+}
+
+// Turned and mirrored pictures go through the renderer's rotated copy: the picture's left half (red) must land
+// where the transform sends it, with flips and mirroring applied once each.
+TEST_F(RendererTest, TurnedPicturesLandWhereTheTransformSendsThem) {
+    write_file(dir / "Assets/Half.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32">)"
+               R"(<rect x="0" y="0" width="32" height="32" fill="#FF0000"/>)"
+               R"(<rect x="32" y="0" width="32" height="32" fill="#0000FF"/></svg>)");
+    SurfaceTarget target(540, 960);
+    engine::Renderer r(target.renderer(), fonts, textures);
+    constexpr Uint32 BLUE = 0x0000FF;
+    struct Case {
+        const char* what;
+        double rotation;
+        engine::Vec2 scale;
+        bool flip_h;
+        Uint32 above;  // 30 output pixels above the centre
+        Uint32 below;
+    };
+    const double quarter = std::numbers::pi / 2;
+    const Case cases[] = {
+        {"a quarter turn: the left half goes up", quarter, {1, 1}, false, RED, BLUE},
+        {"a quarter turn, flipped", quarter, {1, 1}, true, BLUE, RED},
+        {"a quarter the other way", -quarter, {1, 1}, false, BLUE, RED},
+        {"turned and mirrored by a negative scale", quarter, {-1, 1}, false, BLUE, RED},
+        {"mirrored the other way: the halves stay", quarter, {1, -1}, false, RED, BLUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.begin_frame();
+        r.set_transform(Transform2D::make({500, 500}, c.rotation, c.scale));
+        engine::TextureDraw options;
+        options.flip_h = c.flip_h;
+        r.draw_texture("Assets/Half.png", {-128, -64, 256, 128}, Color{}, options);
+        EXPECT_EQ(target.rgb(250, 250 - 30), c.above);
+        EXPECT_EQ(target.rgb(250, 250 + 30), c.below);
+        EXPECT_EQ(target.rgb(250 - 40, 250), BACKGROUND) << "turned, the picture is 64 output pixels wide";
+        EXPECT_EQ(target.rgb(250 + 40, 250), BACKGROUND);
+    }
+}
