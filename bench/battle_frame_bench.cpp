@@ -77,9 +77,11 @@ struct BattleScreen {
             error = "the world has no spawner, hero or HUD";
             return;
         }
-        home->set_min_enemy_count(game::EnemyHome::MAX_ENEMY_LIMIT);  // every death is replaced: the field stays full
-
         auto& bus = services.get<game::EventBus>();
+        // A cleared stage sets the limits to 1 and 5 per stage again (the world's handler runs before this one),
+        // and a field below its minimum is topped up only then: hold both at 25, so every death is replaced.
+        hold_full();
+        bus.completed_level.connect(listener, [this] { hold_full(); });
         auto line_up = engine::make_map();
         for (std::size_t i = 0; i < std::size(COMPANIONS); ++i) {
             master.friends_inventory.modify([&](engine::Map& roster) {
@@ -115,6 +117,12 @@ struct BattleScreen {
         renderer->draw_frame(*tree);
     }
 
+    void hold_full() {
+        home->set_max_enemy_count(game::EnemyHome::MAX_ENEMY_LIMIT);
+        home->set_min_enemy_count(game::EnemyHome::MAX_ENEMY_LIMIT);
+        home->gen_a_enemy();
+    }
+
     void close_modals() {
         if (engine::Node* up = hud->get_modals()->shown()) up->queue_free();
     }
@@ -123,6 +131,7 @@ struct BattleScreen {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl_renderer = nullptr;
     engine::Services services;
+    engine::Object listener;  // owns the bench's own connections
     std::unique_ptr<engine::Renderer> renderer;
     engine::SceneTree* tree = nullptr;
     game::EnemyHome* home = nullptr;
