@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/draw_pass.h"
@@ -130,16 +131,15 @@ void Renderer::begin_frame() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
     letterbox_ = fit_canvas(w, h);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Rect canvas{static_cast<int>(letterbox_.viewport.x), static_cast<int>(letterbox_.viewport.y),
                           static_cast<int>(letterbox_.viewport.w), static_cast<int>(letterbox_.viewport.h)};
-    // An opaque fill needs no blending, which the software renderer would do pixel by pixel.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-    SDL_RenderFillRect(renderer_, &canvas);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Only the bars around the canvas need the black; the canvas itself gets its background when drawing starts.
+    if (canvas.x > 0 || canvas.y > 0 || canvas.w < w || canvas.h < h) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    background_due_ = true;
     clips_.assign(1, canvas);
     apply_clip();
     to_output_ = letterbox_.transform();
@@ -147,12 +147,29 @@ void Renderer::begin_frame() {
     set_transform({});
 }
 
+// Deferred to the first drawing of a frame: a kept static run that covers the canvas makes it needless.
+void Renderer::paint_background() {
+    if (!background_due_) return;
+    background_due_ = false;
+    const SDL_Rect& canvas = clips_.front();
+    SDL_RenderSetClipRect(renderer_, &canvas);
+    // An opaque fill needs no blending, which the software renderer would do pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+    SDL_RenderFillRect(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    apply_clip();
+}
+
 void Renderer::draw_tree(SceneTree& tree) {
     if (before_draw_) before_draw_();
     draw_scene(tree, *this);
 }
 
-void Renderer::present() { SDL_RenderPresent(renderer_); }
+void Renderer::present() {
+    paint_background();
+    SDL_RenderPresent(renderer_);
+}
 
 void Renderer::draw_frame(SceneTree& tree) {
     begin_frame();
@@ -163,6 +180,7 @@ void Renderer::draw_frame(SceneTree& tree) {
 bool Renderer::screenshot(SceneTree& tree, const std::filesystem::path& file) {
     begin_frame();
     draw_tree(tree);
+    paint_background();
     const SDL_Rect area = clips_.front();
     if (area.w <= 0 || area.h <= 0) {
         log_error("截图失败: 画面大小为零");
@@ -247,8 +265,11 @@ void Renderer::draw_static(std::span<const StaticPiece> pieces, const std::funct
     }
     const bool covers =
         at.x <= view.x && at.y <= view.y && at.x + kept_.w >= view.x + view.w && at.y + kept_.h >= view.y + view.h;
+    // The opaque picture covers the canvas, background and all.
+    const bool background_was_due = std::exchange(background_due_, false);
     if (!covers) {
         if (!keep_static(pieces, paint, view)) {
+            background_due_ = background_was_due;
             Canvas::draw_static(pieces, paint);
             return;
         }
@@ -312,6 +333,7 @@ bool Renderer::keep_static(std::span<const StaticPiece> pieces, const std::funct
 void Renderer::flush(SDL_Texture* texture, bool keep_vertices) {
     // An empty clip draws nothing (SDL would read a zero-sized clip as none).
     if (!indices_.empty() && clips_.back().w > 0 && clips_.back().h > 0) {
+        paint_background();
         // Opaque shapes are copied rather than blended: the software renderer blends pixel by pixel.
         const bool opaque = !texture && std::all_of(indices_.begin(), indices_.end(), [this](int i) {
             return vertices_[static_cast<std::size_t>(i)].color.a == 255;
@@ -556,6 +578,7 @@ bool Renderer::copy_picture(SDL_Texture* texture, Vec2 natural, const Rect2& src
     }
     const SDL_Color c = vertex_color(tint);
     if (c.a == 0) return true;
+    paint_background();
     // A mirroring transform is a turn of the picture flipped upside down.
     const bool mirrored = output_.determinant() < 0;
     int flip = SDL_FLIP_NONE;

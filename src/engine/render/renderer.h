@@ -100,6 +100,7 @@ private:
     bool keep_static(std::span<const StaticPiece> pieces, const std::function<void(std::size_t)>& paint,
                      const SDL_Rect& view);
     void drop_kept();
+    void paint_background();
     static int on_render_event(void* self, SDL_Event* event);
 
     SDL_Renderer* renderer_;
@@ -122,6 +123,7 @@ private:
     } kept_;
     bool can_keep_ = true;
     bool software_ = false;
+    bool background_due_ = false;  // the canvas's background is not painted yet this frame
     Color modulate_{};
     std::vector<SDL_Rect> clips_;  // output pixels; the first is the canvas
     std::vector<SDL_Vertex> vertices_;

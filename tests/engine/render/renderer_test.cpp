@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <numbers>
 
 #include "engine/platform/window.h"
@@ -45,10 +46,10 @@ TEST_F(RendererTest, CanvasIsLetterboxedWithBlackBars) {
     r.begin_frame();
     EXPECT_DOUBLE_EQ(r.letterbox().scale, 0.5);
     EXPECT_EQ(r.letterbox().viewport, (Rect2{230, 0, 540, 960}));
-    EXPECT_EQ(target.rgb(100, 480), 0u);
-    EXPECT_EQ(target.rgb(500, 480), BACKGROUND);
     // Canvas (0, 0) is the viewport's corner, and nothing spills into the bars.
     r.draw_rect({-200, 0, 400, 100}, RED_COLOR);
+    EXPECT_EQ(target.rgb(100, 480), 0u);
+    EXPECT_EQ(target.rgb(500, 480), BACKGROUND);
     EXPECT_EQ(target.rgb(231, 10), RED);
     EXPECT_EQ(target.rgb(229, 10), 0u);
 }
@@ -274,6 +275,48 @@ TEST_F(RendererTest, AStaticRunIsKeptWhileItOnlySlides) {
     for (int y = 0; y < 960; ++y)
         for (int x = 0; x < 540; ++x) differing += target.rgb(x, y) != kept[static_cast<std::size_t>(y * 540 + x)];
     EXPECT_EQ(differing, 0);
+}
+
+// The background is painted when a frame first draws, not when it begins; whatever the frame draws, none of the
+// last frame may show through.
+TEST_F(RendererTest, EveryFrameStartsFromTheBackground) {
+    SurfaceTarget target(540, 960);
+    engine::Renderer r(target.renderer(), fonts, textures);
+    const auto ground = [&](std::size_t) { r.draw_rect({0, 0, 100, 100}, RED_COLOR); };
+    const engine::StaticPiece piece{&target, 1, Transform2D::make({200, 200}, 0, {1, 1}), Color{}};
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"nothing drawn, presented", [&] { r.present(); }},
+        {"a translucent shape",
+         [&] {
+             r.draw_rect({0, 0, 100, 100}, Color{0, 1, 0, 0.5});
+         }},
+        {"a picture",
+         [&] {
+             r.draw_texture("Assets/none.png", {0, 0, 100, 100});
+         }},
+        {"a static run, drawn anew",
+         [&] {
+             r.draw_static({&piece, 1}, ground);
+         }},
+        {"the static run as kept",
+         [&] {
+             r.draw_static({&piece, 1}, ground);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The last frame left red everywhere.
+        r.begin_frame();
+        r.draw_rect({0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, RED_COLOR);
+        r.begin_frame();
+        c.draw();
+        EXPECT_EQ(target.rgb(300, 700), BACKGROUND);
+        EXPECT_EQ(target.rgb(539, 959), BACKGROUND);
+    }
 }
 
 // Turned and mirrored pictures go through the renderer's rotated copy: the picture's left half (red) must land
