@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_tree.h"
@@ -78,14 +81,13 @@ void request_stop(SceneTree& tree, const LoopOptions& options) {
     }
 }
 
-// A stall longer than this (a breakpoint, a dragged window) is not caught up.
-constexpr double MAX_FRAME_DELTA = 0.25;
-
 }  // namespace
 
 int run_windowed(SceneTree& tree, Window& window, const LoopOptions& options) {
     StopSignals stop_signals(options.close_grace_seconds);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    const FramePacer pacer({.refresh_hz = window.refresh_rate()}, window.vsync());
     Uint64 last = SDL_GetPerformanceCounter();
     bool close_sent = false;
     bool stop_sent = false;
@@ -104,13 +106,18 @@ int run_windowed(SceneTree& tree, Window& window, const LoopOptions& options) {
         const Uint64 now = SDL_GetPerformanceCounter();
         double delta = static_cast<double>(now - last) / frequency;
         last = now;
-        if (delta > MAX_FRAME_DELTA) delta = MAX_FRAME_DELTA;
+        if (delta > MAX_TURN_DELTA) delta = MAX_TURN_DELTA;
+        const Turn turn = pacer.plan(static_cast<double>(now) / frequency, window.view());
         tree.advance(delta);
-        if (options.renderer)
-            options.renderer->draw_frame(tree);
-        else
-            window.present(Renderer::BACKGROUND.r, Renderer::BACKGROUND.g, Renderer::BACKGROUND.b);
+        if (turn.draw) {
+            if (options.renderer)
+                options.renderer->draw_frame(tree);
+            else
+                window.present(Renderer::BACKGROUND.r, Renderer::BACKGROUND.g, Renderer::BACKGROUND.b);
+        }
         if (options.frames && tree.frame_count() >= *options.frames) break;
+        if (const double early = turn.next_at - seconds(); early > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(early));
     }
     return tree.exit_code();
 }

@@ -2,7 +2,8 @@
 // number of frames). It advances the scene tree until the tree asks to quit, the window is closed or the
 // process is told to stop (SIGINT/SIGTERM); the caller owns the tree, the window and the renderer.
 // A second stop signal, or a first one the loop does not take up within the grace time, ends the process at once.
-// Windowed, each turn pumps input into the tree, advances it and draws a frame.
+// Windowed, each turn pumps input into the tree and advances it; whether it draws and how long it then waits is
+// the FramePacer's (a frame per display refresh, a few a second without focus, none while hidden).
 #pragma once
 
 #include <cstdint>

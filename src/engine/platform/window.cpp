@@ -29,6 +29,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
     // accelerating that framebuffer would load the GL stack for nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool offscreen = driver && SDL_strcmp(driver, "offscreen") == 0;
+    w->offscreen_ = offscreen;
     if (offscreen) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     } else {
@@ -82,6 +83,25 @@ Letterbox Window::letterbox() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return fit_canvas(w, h);
+}
+
+WindowView Window::view() const {
+    if (offscreen_) return WindowView::FOCUSED;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return WindowView::HIDDEN;
+    return flags & SDL_WINDOW_INPUT_FOCUS ? WindowView::FOCUSED : WindowView::UNFOCUSED;
+}
+
+double Window::refresh_rate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
+}
+
+bool Window::vsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 void Window::present(unsigned char r, unsigned char g, unsigned char b) {

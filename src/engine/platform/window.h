@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/frame_pacer.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -37,6 +39,12 @@ public:
     bool is_fullscreen() const;
     // Where the canvas sits in the window's output now.
     Letterbox letterbox() const;
+    // What the player sees of the window now. An off-screen window (tests, screenshots) counts as focused:
+    // nobody can hide it, and its runs want every frame.
+    WindowView view() const;
+    // The display's refresh rate (60 when it does not say) and whether presenting waits for it.
+    double refresh_rate() const;
+    bool vsync() const;
     // Shows a frame of the empty canvas colour, for loops that draw nothing.
     void present(unsigned char r, unsigned char g, unsigned char b);
 
@@ -49,6 +57,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool close_requested_ = false;
     bool sdl_started_ = false;
+    bool offscreen_ = false;
 };
 
 }  // namespace engine

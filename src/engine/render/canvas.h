@@ -3,11 +3,15 @@
 // logical canvas and from there onto the window. Tests draw into a recording canvas.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/core/variant.h"
 #include "engine/render/rect2.h"
+#include "engine/render/static_drawing.h"
+#include "engine/render/view.h"
 #include "engine/scene/color.h"
 #include "engine/scene/transform2d.h"
 #include "engine/text/text_style.h"
@@ -58,6 +62,20 @@ public:
                                  Color tint = {}) = 0;
     // Text laid out in `box` (its width is the wrap width when the style wraps); lines start at the box's top.
     virtual void draw_text(std::string_view text, const TextStyle& style, const Rect2& box) = 0;
+
+    // The first drawing of a frame (only the background lies under it): `paint(i)` draws piece i, with the
+    // canvas already set to the piece's transform and tint. A canvas may keep what the run drew and show that
+    // again while no piece changed its version, tint or place against the others and the view only slid.
+    virtual void draw_static(std::span<const StaticPiece> pieces, const std::function<void(std::size_t)>& paint) {
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            set_transform(pieces[i].transform);
+            set_modulate(pieces[i].modulate);
+            paint(i);
+        }
+    }
+    // The part of the logical canvas that drawing can reach now (more than the canvas while a kept picture with
+    // margins is being drawn); a node may leave out what lies outside it.
+    virtual Rect2 drawing_area() const { return {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT}; }
 
     // Sizes for layout, in logical pixels.
     virtual Vec2 texture_size(std::string_view path) = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/camera_2d.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/static_drawing.h"
 #include "engine/scene/node2d.h"
 #include "engine/scene/scene_tree.h"
 
@@ -69,9 +70,29 @@ std::vector<DrawItem> collect_draw_items(Node& root, const Transform2D& field_vi
     return items;
 }
 
+namespace {
+
+// The leading items that draw static pictures (unclipped), as one run the canvas may keep; how many they are.
+std::size_t draw_static_run(const std::vector<DrawItem>& items, Canvas& canvas) {
+    std::vector<StaticPiece> pieces;
+    std::vector<Node2D*> nodes;
+    for (const DrawItem& item : items) {
+        const auto* drawing = dynamic_cast<const StaticDrawing*>(item.node);
+        if (!drawing || item.clip) break;
+        pieces.push_back({item.node, drawing->drawing_version(), item.transform, item.modulate});
+        nodes.push_back(item.node);
+    }
+    if (!pieces.empty()) canvas.draw_static(pieces, [&](std::size_t i) { nodes[i]->draw(canvas); });
+    return pieces.size();
+}
+
+}  // namespace
+
 void draw_scene(SceneTree& tree, Canvas& canvas) {
     if (!tree.get_root()) return;
-    for (const DrawItem& item : collect_draw_items(*tree.get_root(), field_view(tree))) {
+    const std::vector<DrawItem> items = collect_draw_items(*tree.get_root(), field_view(tree));
+    for (std::size_t i = draw_static_run(items, canvas); i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (item.clip) {
             canvas.set_transform({});
             canvas.push_clip(*item.clip);

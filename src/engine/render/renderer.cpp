@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/draw_pass.h"
@@ -98,10 +99,31 @@ Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts, TextureCache& textures)
     : renderer_(renderer), fonts_(fonts), textures_(textures), text_cache_(renderer, fonts) {
     textures_.set_renderer(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    can_keep_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
+    SDL_AddEventWatch(&Renderer::on_render_event, this);
     begin_frame();
 }
 
-Renderer::~Renderer() { textures_.set_renderer(nullptr); }
+Renderer::~Renderer() {
+    SDL_DelEventWatch(&Renderer::on_render_event, this);
+    drop_kept();
+    textures_.set_renderer(nullptr);
+}
+
+// A lost device or lost render targets take the kept picture's pixels with them.
+int Renderer::on_render_event(void* self, SDL_Event* event) {
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        static_cast<Renderer*>(self)->kept_.pieces.clear();
+    return 0;
+}
+
+void Renderer::drop_kept() {
+    if (kept_.texture) SDL_DestroyTexture(kept_.texture);
+    kept_ = {};
+}
 
 // --- frames
 
@@ -109,17 +131,34 @@ void Renderer::begin_frame() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
     letterbox_ = fit_canvas(w, h);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Rect canvas{static_cast<int>(letterbox_.viewport.x), static_cast<int>(letterbox_.viewport.y),
                           static_cast<int>(letterbox_.viewport.w), static_cast<int>(letterbox_.viewport.h)};
-    SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-    SDL_RenderFillRect(renderer_, &canvas);
+    // Only the bars around the canvas need the black; the canvas itself gets its background when drawing starts.
+    if (canvas.x > 0 || canvas.y > 0 || canvas.w < w || canvas.h < h) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    background_due_ = true;
     clips_.assign(1, canvas);
     apply_clip();
+    to_output_ = letterbox_.transform();
     modulate_ = {};
     set_transform({});
+}
+
+// Deferred to the first drawing of a frame: a kept static run that covers the canvas makes it needless.
+void Renderer::paint_background() {
+    if (!background_due_) return;
+    background_due_ = false;
+    const SDL_Rect& canvas = clips_.front();
+    SDL_RenderSetClipRect(renderer_, &canvas);
+    // An opaque fill needs no blending, which the software renderer would do pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+    SDL_RenderFillRect(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    apply_clip();
 }
 
 void Renderer::draw_tree(SceneTree& tree) {
@@ -127,7 +166,10 @@ void Renderer::draw_tree(SceneTree& tree) {
     draw_scene(tree, *this);
 }
 
-void Renderer::present() { SDL_RenderPresent(renderer_); }
+void Renderer::present() {
+    paint_background();
+    SDL_RenderPresent(renderer_);
+}
 
 void Renderer::draw_frame(SceneTree& tree) {
     begin_frame();
@@ -138,6 +180,7 @@ void Renderer::draw_frame(SceneTree& tree) {
 bool Renderer::screenshot(SceneTree& tree, const std::filesystem::path& file) {
     begin_frame();
     draw_tree(tree);
+    paint_background();
     const SDL_Rect area = clips_.front();
     if (area.w <= 0 || area.h <= 0) {
         log_error("截图失败: 画面大小为零");
@@ -164,7 +207,7 @@ bool Renderer::screenshot(SceneTree& tree, const std::filesystem::path& file) {
 
 void Renderer::set_transform(const Transform2D& transform) {
     transform_ = transform;
-    output_ = letterbox_.transform() * transform_;
+    output_ = to_output_ * transform_;
 }
 
 double Renderer::output_scale() const { return std::sqrt(std::fabs(output_.determinant())); }
@@ -202,18 +245,109 @@ void Renderer::pop_clip() {
     apply_clip();
 }
 
+// --- the static run
+
+void Renderer::draw_static(std::span<const StaticPiece> pieces, const std::function<void(std::size_t)>& paint) {
+    const SDL_Rect view = clips_.front();
+    if (!can_keep_ || view.w <= 0 || view.h <= 0) {
+        Canvas::draw_static(pieces, paint);
+        return;
+    }
+    std::vector<StaticPiece> now(pieces.begin(), pieces.end());
+    for (StaticPiece& piece : now) piece.transform = to_output_ * piece.transform;
+    // Whole pixels: the picture is copied texel for pixel, as sharp as when it was drawn.
+    SDL_Point at = kept_.corner;
+    if (const std::optional<Vec2> slide = common_slide(kept_.pieces, now)) {
+        at.x += static_cast<int>(std::lround(slide->x));
+        at.y += static_cast<int>(std::lround(slide->y));
+    } else {
+        at = {view.x + kept_.w, view.y};  // nothing to show: drawn anew below
+    }
+    const bool covers =
+        at.x <= view.x && at.y <= view.y && at.x + kept_.w >= view.x + view.w && at.y + kept_.h >= view.y + view.h;
+    // The opaque picture covers the canvas, background and all.
+    const bool background_was_due = std::exchange(background_due_, false);
+    if (!covers) {
+        if (!keep_static(pieces, paint, view)) {
+            background_due_ = background_was_due;
+            Canvas::draw_static(pieces, paint);
+            return;
+        }
+        kept_.pieces = std::move(now);
+        at = kept_.corner;
+    }
+    const SDL_Rect source{view.x - at.x, view.y - at.y, view.w, view.h};
+    SDL_RenderCopy(renderer_, kept_.texture, &source, &view);
+}
+
+bool Renderer::keep_static(std::span<const StaticPiece> pieces, const std::function<void(std::size_t)>& paint,
+                           const SDL_Rect& view) {
+    // A margin of a quarter of the canvas (at most 256 pixels) on every side: the camera walks a while before
+    // the picture must be drawn again.
+    const int mx = std::min(view.w / 4, 256), my = std::min(view.h / 4, 256);
+    const int w = view.w + 2 * mx, h = view.h + 2 * my;
+    if (!kept_.texture || kept_.w != w || kept_.h != h) {
+        drop_kept();
+        kept_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!kept_.texture) {
+            log_warn("无法创建静态画面缓存 ({} × {}): {}", w, h, SDL_GetError());
+            can_keep_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(kept_.texture, SDL_BLENDMODE_NONE);  // opaque: the background is in it
+        kept_.w = w;
+        kept_.h = h;
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, kept_.texture) != 0) {
+        log_warn("无法绘制静态画面缓存: {}", SDL_GetError());
+        drop_kept();
+        can_keep_ = false;
+        return false;
+    }
+    kept_.corner = {view.x - mx, view.y - my};
+    SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+    SDL_RenderClear(renderer_);
+    std::vector<SDL_Rect> screen_clips = std::move(clips_);
+    clips_.assign(1, SDL_Rect{0, 0, w, h});
+    apply_clip();
+    const Transform2D screen_output = to_output_;
+    to_output_ =
+        Transform2D::make({-static_cast<double>(kept_.corner.x), -static_cast<double>(kept_.corner.y)}, 0, {1, 1}) *
+        screen_output;
+    const Vec2 a = letterbox_.to_canvas({static_cast<double>(kept_.corner.x), static_cast<double>(kept_.corner.y)});
+    const Vec2 b =
+        letterbox_.to_canvas({static_cast<double>(kept_.corner.x + w), static_cast<double>(kept_.corner.y + h)});
+    drawing_area_ = {a.x, a.y, b.x - a.x, b.y - a.y};
+    Canvas::draw_static(pieces, paint);
+    drawing_area_ = {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
+    to_output_ = screen_output;
+    SDL_SetRenderTarget(renderer_, screen);
+    clips_ = std::move(screen_clips);
+    apply_clip();
+    return true;
+}
+
 // --- geometry
 
-void Renderer::flush(SDL_Texture* texture) {
+void Renderer::flush(SDL_Texture* texture, bool keep_vertices) {
     // An empty clip draws nothing (SDL would read a zero-sized clip as none).
-    if (!indices_.empty() && clips_.back().w > 0 && clips_.back().h > 0)
+    if (!indices_.empty() && clips_.back().w > 0 && clips_.back().h > 0) {
+        paint_background();
+        // Opaque shapes are copied rather than blended: the software renderer blends pixel by pixel.
+        const bool opaque = !texture && std::all_of(indices_.begin(), indices_.end(), [this](int i) {
+            return vertices_[static_cast<std::size_t>(i)].color.a == 255;
+        });
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
-    vertices_.clear();
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    if (!keep_vertices) vertices_.clear();
     indices_.clear();
 }
 
-void Renderer::fill_convex(const Points& p, SDL_Color color, bool soft_edge) {
+void Renderer::fill_convex(const Points& p, SDL_Color color, bool soft_edge, const RoundedCorners* corners) {
     const int n = static_cast<int>(p.size());
     if (n < 3 || color.a == 0) return;
     auto put = [this](Vec2 v, SDL_Color c) {
@@ -230,12 +364,34 @@ void Renderer::fill_convex(const Points& p, SDL_Color color, bool soft_edge) {
     clear.a = 0;
     for (int i = 0; i < n; ++i) put(p[static_cast<std::size_t>(i)] - normals[static_cast<std::size_t>(i)] * 0.5, color);
     for (int i = 0; i < n; ++i) put(p[static_cast<std::size_t>(i)] + normals[static_cast<std::size_t>(i)] * 0.5, clear);
-    for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    if (corners) {
+        for (const Vec2 c : corners->centres) put(c, color);
+        rounded_inside(n, corners->per_corner);
+    } else {
+        for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    }
+    // An opaque inside is copied on its own; only the fringe needs blending.
+    if (color.a == 255) flush(nullptr, true);
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
         indices_.insert(indices_.end(), {i, j, n + j, i, n + j, n + i});
     }
     flush(nullptr);
+}
+
+// The inside of a rounded rectangle's outline (points 0..n-1, `per_corner` + 1 per corner, clockwise from the
+// top-right corner's top; its corner centres at 2n..2n+3): a fan over each corner and three bands between them.
+// Each triangle's bounding box stays small; the software rasteriser walks the whole box of every triangle.
+void Renderer::rounded_inside(int n, int per_corner) {
+    const int k = per_corner + 1;
+    const int centre = 2 * n;
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < per_corner; ++i) indices_.insert(indices_.end(), {centre + c, c * k + i, c * k + i + 1});
+    auto quad = [this](int a, int b, int c, int d) { indices_.insert(indices_.end(), {a, b, c, a, c, d}); };
+    const int tr = centre, br = centre + 1, bl = centre + 2, tl = centre + 3;
+    quad(4 * k - 1, 0, tr, tl);             // top: between the top corners
+    quad(3 * k, per_corner, k, 3 * k - 1);  // middle: the full width between the corners' rows
+    quad(bl, br, 2 * k - 1, 2 * k);         // bottom: between the bottom corners
 }
 
 void Renderer::fill_band(const Points& outer, const Points& inner, SDL_Color color) {
@@ -325,12 +481,16 @@ void Renderer::draw_rounded_rect(const Rect2& rect, double radius, Color fill, C
     const int per_corner = arc_segments(radius * output_scale(), PI / 2);
     Points outer;
     for (const Vec2 v : rounded_points(rect, radius, per_corner)) outer.push_back(out(v));
-    fill_convex(outer, vertex_color(fill), true);
+    const RoundedCorners corners{
+        {out({rect.right() - radius, rect.y + radius}), out({rect.right() - radius, rect.bottom() - radius}),
+         out({rect.x + radius, rect.bottom() - radius}), out({rect.x + radius, rect.y + radius})},
+        per_corner};
+    fill_convex(outer, vertex_color(fill), true, &corners);
     if (border_width <= 0 || border.a <= 0) return;
     // The border lies inside the shape, as a panel's frame does.
     const Rect2 inner_rect = rect.grown(-border_width);
     if (!inner_rect.has_area()) {
-        fill_convex(outer, vertex_color(border), true);
+        fill_convex(outer, vertex_color(border), true, &corners);
         return;
     }
     Points inner;
@@ -381,13 +541,77 @@ void Renderer::draw_texture(std::string_view path, const Rect2& dest, Color tint
     const double xs[2] = {dest.x, dest.right()}, ys[2] = {dest.y, dest.bottom()};
     double us[2] = {src.x / picture->natural.x, src.right() / picture->natural.x};
     double vs[2] = {src.y / picture->natural.y, src.bottom() / picture->natural.y};
+    const Color flash_tint{tint.r, tint.g, tint.b, tint.a * std::min(options.flash, 1.0)};
+    const bool flash = options.flash > 0 && !picture->placeholder;
+    if (copy_picture(picture->texture, picture->natural, src, dest, tint, options)) {
+        if (!flash) return;
+        if (const Picture* white = textures_.get(path, scale, true); white && white->texture)
+            copy_picture(white->texture, picture->natural, src, dest, flash_tint, options);
+        return;
+    }
     if (options.flip_h) std::swap(us[0], us[1]);
     if (options.flip_v) std::swap(vs[0], vs[1]);
     draw_textured_grid(picture->texture, xs, ys, us, vs, 1, 1, tint);
-    if (options.flash <= 0 || picture->placeholder) return;
+    if (!flash) return;
     if (const Picture* white = textures_.get(path, scale, true); white && white->texture)
-        draw_textured_grid(white->texture, xs, ys, us, vs, 1, 1,
-                           Color{tint.r, tint.g, tint.b, tint.a * std::min(options.flash, 1.0)});
+        draw_textured_grid(white->texture, xs, ys, us, vs, 1, 1, flash_tint);
+}
+
+// A picture through the renderer's own (rotated) copy, which the software renderer draws for a fraction of what
+// general triangles cost. Only for a transform without shear and a source on whole texels; false (nothing drawn)
+// otherwise.
+bool Renderer::copy_picture(SDL_Texture* texture, Vec2 natural, const Rect2& src, const Rect2& dest, Color tint,
+                            const TextureDraw& options) {
+    const Vec2 ax{output_.x.x, output_.x.y}, ay{output_.y.x, output_.y.y};
+    const double sx = ax.length(), sy = ay.length();
+    if (sx <= 0 || sy <= 0 || std::fabs(ax.x * ay.x + ax.y * ay.y) > 1e-6 * sx * sy) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    const double kx = tw / natural.x, ky = th / natural.y;
+    const double texels[4] = {src.x * kx, src.y * ky, src.w * kx, src.h * ky};
+    SDL_Rect source;
+    int* fields[4] = {&source.x, &source.y, &source.w, &source.h};
+    for (int i = 0; i < 4; ++i) {
+        const double whole = std::round(texels[i]);
+        if (std::fabs(texels[i] - whole) > 1e-3) return false;
+        *fields[i] = static_cast<int>(whole);
+    }
+    const SDL_Color c = vertex_color(tint);
+    if (c.a == 0) return true;
+    paint_background();
+    // A mirroring transform is a turn of the picture flipped upside down.
+    const bool mirrored = output_.determinant() < 0;
+    int flip = SDL_FLIP_NONE;
+    if (options.flip_h != (dest.w < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if (options.flip_v != ((dest.h < 0) != mirrored)) flip |= SDL_FLIP_VERTICAL;
+    const Vec2 centre = out({dest.x + dest.w / 2, dest.y + dest.h / 2});
+    const float w = static_cast<float>(std::fabs(dest.w) * sx), h = static_cast<float>(std::fabs(dest.h) * sy);
+    const SDL_FRect target{static_cast<float>(centre.x) - w / 2, static_cast<float>(centre.y) - h / 2, w, h};
+    const double degrees = std::atan2(ax.y, ax.x) * 180 / PI;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (clips_.back().w > 0 && clips_.back().h > 0) {
+        if (flip == SDL_FLIP_NONE && ax.y == 0 && ay.x == 0 && ax.x > 0) {
+            SDL_RenderCopyF(renderer_, texture, &source, &target);
+        } else if (!software_) {
+            SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        } else {
+            // The software renderer's smooth turn resamples twice into a blur; its triangles took the nearest
+            // texel, and so does this copy (the queued copy reads the mode when it runs: flushed before it is
+            // put back).
+            SDL_ScaleMode mode = SDL_ScaleModeLinear;
+            SDL_GetTextureScaleMode(texture, &mode);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+            SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderFlush(renderer_);
+            SDL_SetTextureScaleMode(texture, mode);
+        }
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void Renderer::draw_nine_patch(std::string_view path, const Rect2& dest, const NinePatch& m, Color tint) {

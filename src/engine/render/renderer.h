@@ -63,6 +63,10 @@ public:
                       const TextureDraw& options = {}) override;
     void draw_nine_patch(std::string_view path, const Rect2& dest, const NinePatch& margins, Color tint = {}) override;
     void draw_text(std::string_view text, const TextStyle& style, const Rect2& box) override;
+    // Keeps the run as a picture a little larger than the canvas and copies it while the run only slides; drawn
+    // anew when it changed or slid past the picture's margin.
+    void draw_static(std::span<const StaticPiece> pieces, const std::function<void(std::size_t)>& paint) override;
+    Rect2 drawing_area() const override { return drawing_area_; }
     Vec2 texture_size(std::string_view path) override;
     Vec2 measure_text(std::string_view text, const TextStyle& style, double wrap_width = 0) override;
 
@@ -75,13 +79,29 @@ private:
     double output_scale() const;
     bool axis_aligned() const;
     void apply_clip();
-    // Convex polygon (output pixels) with a one-pixel soft edge.
-    void fill_convex(const Points& outline, SDL_Color color, bool soft_edge);
+    // A rounded rectangle's corner centres (output pixels; top-right, bottom-right, bottom-left, top-left).
+    struct RoundedCorners {
+        Vec2 centres[4];
+        int per_corner = 0;
+    };
+    // Convex polygon (output pixels) with a one-pixel soft edge; a rounded rectangle's outline names its corners.
+    void fill_convex(const Points& outline, SDL_Color color, bool soft_edge, const RoundedCorners* corners = nullptr);
+    void rounded_inside(int points, int per_corner);
     // The band between two outlines with the same number of points (output pixels), soft on both sides.
     void fill_band(const Points& outer, const Points& inner, SDL_Color color);
     void draw_textured_grid(SDL_Texture* texture, const double* xs, const double* ys, const double* us,
                             const double* vs, int columns, int rows, Color tint);
-    void flush(SDL_Texture* texture);
+    // Draws the triangles gathered; `keep_vertices` leaves the vertices for more triangles over them.
+    void flush(SDL_Texture* texture, bool keep_vertices = false);
+    bool copy_picture(SDL_Texture* texture, Vec2 natural, const Rect2& source, const Rect2& dest, Color tint,
+                      const TextureDraw& options);
+    // Draws the run into the kept picture, placed around the canvas `view` (output pixels); false when the
+    // renderer cannot draw into a texture.
+    bool keep_static(std::span<const StaticPiece> pieces, const std::function<void(std::size_t)>& paint,
+                     const SDL_Rect& view);
+    void drop_kept();
+    void paint_background();
+    static int on_render_event(void* self, SDL_Event* event);
 
     SDL_Renderer* renderer_;
     std::function<void()> before_draw_;
@@ -90,7 +110,20 @@ private:
     TextCache text_cache_;
     Letterbox letterbox_;
     Transform2D transform_;
-    Transform2D output_;  // letterbox · transform
+    Transform2D to_output_;  // canvas → output pixels: the letterbox (and, into the kept picture, its offset)
+    Transform2D output_;     // to_output_ · transform
+    Rect2 drawing_area_{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
+    // The static run as last drawn: its pieces in output pixels and where the picture's corner was then.
+    struct Kept {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        SDL_Point corner{};
+        std::vector<StaticPiece> pieces;
+    } kept_;
+    bool can_keep_ = true;
+    bool software_ = false;
+    bool background_due_ = false;  // the canvas's background is not painted yet this frame
     Color modulate_{};
     std::vector<SDL_Rect> clips_;  // output pixels; the first is the canvas
     std::vector<SDL_Vertex> vertices_;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/canvas.h"
-#include "engine/render/view.h"
 
 namespace game {
 
@@ -78,11 +77,15 @@ engine::ListPtr MapGround::get_colors() const { return write_colors(colors_); }
 void MapGround::set_colors(engine::ListPtr colors) {
     auto read = read_colors(colors);
     if (!read.empty()) colors_ = std::move(read);
+    ++version_;
 }
 
 engine::ListPtr MapGround::get_speckle_colors() const { return write_colors(speckle_colors_); }
 
-void MapGround::set_speckle_colors(engine::ListPtr colors) { speckle_colors_ = read_colors(colors); }
+void MapGround::set_speckle_colors(engine::ListPtr colors) {
+    speckle_colors_ = read_colors(colors);
+    ++version_;
+}
 
 // Value noise: hashed values on a lattice of noise_scale, blended with a smoothstep, in [0, 1).
 double MapGround::noise(double x, double y) const {
@@ -112,11 +115,11 @@ engine::Color MapGround::tile_color(std::int64_t column, std::int64_t row) const
     return scaled(c, 1 + j);
 }
 
-engine::Rect2 MapGround::visible_part(const engine::Transform2D& to_canvas) const {
+engine::Rect2 MapGround::visible_part(const engine::Transform2D& to_canvas, const engine::Rect2& shown) const {
     const engine::Transform2D to_local = to_canvas.affine_inverse();
-    const engine::Vec2 corners[] = {to_local.xform({0, 0}), to_local.xform({engine::CANVAS_WIDTH, 0}),
-                                    to_local.xform({0, engine::CANVAS_HEIGHT}),
-                                    to_local.xform({engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT})};
+    const engine::Vec2 corners[] = {to_local.xform({shown.x, shown.y}), to_local.xform({shown.right(), shown.y}),
+                                    to_local.xform({shown.x, shown.bottom()}),
+                                    to_local.xform({shown.right(), shown.bottom()})};
     double l = corners[0].x, t = corners[0].y, r = l, b = t;
     for (const engine::Vec2& p : corners) {
         l = std::min(l, p.x), r = std::max(r, p.x);
@@ -148,7 +151,7 @@ void MapGround::draw_speckles(engine::Canvas& canvas, std::int64_t column, std::
 }
 
 void MapGround::draw(engine::Canvas& canvas) {
-    const engine::Rect2 part = visible_part(canvas.get_transform());
+    const engine::Rect2 part = visible_part(canvas.get_transform(), canvas.drawing_area());
     if (!part.has_area()) return;
     const auto first_column = static_cast<std::int64_t>(std::floor(part.x / tile_size_));
     const auto first_row = static_cast<std::int64_t>(std::floor(part.y / tile_size_));

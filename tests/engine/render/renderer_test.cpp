@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <numbers>
 
 #include "engine/platform/window.h"
@@ -45,10 +46,10 @@ TEST_F(RendererTest, CanvasIsLetterboxedWithBlackBars) {
     r.begin_frame();
     EXPECT_DOUBLE_EQ(r.letterbox().scale, 0.5);
     EXPECT_EQ(r.letterbox().viewport, (Rect2{230, 0, 540, 960}));
-    EXPECT_EQ(target.rgb(100, 480), 0u);
-    EXPECT_EQ(target.rgb(500, 480), BACKGROUND);
     // Canvas (0, 0) is the viewport's corner, and nothing spills into the bars.
     r.draw_rect({-200, 0, 400, 100}, RED_COLOR);
+    EXPECT_EQ(target.rgb(100, 480), 0u);
+    EXPECT_EQ(target.rgb(500, 480), BACKGROUND);
     EXPECT_EQ(target.rgb(231, 10), RED);
     EXPECT_EQ(target.rgb(229, 10), 0u);
 }
@@ -214,4 +215,146 @@ TEST_F(RendererTest, ScreenshotOfAHeadlessWindowIsAPng) {
     EXPECT_EQ(corner, 0xFF00FFu);  // the placeholder, 256 canvas pixels wide at the top-left
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(shot);
+}
+
+// The static run is kept as a picture: shown again without painting while it only slides, painted anew when a
+// piece changes or the view slid past the picture's margin, and where it lands is where direct drawing puts it.
+TEST_F(RendererTest, AStaticRunIsKeptWhileItOnlySlides) {
+    SurfaceTarget target(540, 960);
+    engine::Renderer r(target.renderer(), fonts, textures);
+    int paints = 0;
+    // A red square of 100 canvas pixels (50 output pixels) at the piece's origin, and its soft-edged turned twin.
+    const auto paint = [&](std::size_t) {
+        ++paints;
+        r.draw_rect({0, 0, 100, 100}, RED_COLOR);
+        const Transform2D at = r.get_transform();
+        r.set_transform(at * Transform2D::make({300, 300}, 0.3, {1, 1}));
+        r.draw_rect({0, 0, 100, 100}, Color{0, 1, 0, 1});
+        r.set_transform(at);
+    };
+    const auto frame = [&](engine::Vec2 at, std::uint64_t version) {
+        const engine::StaticPiece piece{&paints, version, Transform2D::make(at, 0, {1, 1}), Color{}};
+        r.begin_frame();
+        r.draw_static({&piece, 1}, paint);
+    };
+    struct Step {
+        const char* what;
+        engine::Vec2 at;  // canvas position of the piece
+        std::uint64_t version;
+        int paints_after;
+    };
+    const Step steps[] = {
+        {"first frame: painted", {200, 200}, 1, 1},
+        {"the same again: shown as kept", {200, 200}, 1, 1},
+        {"slid 40 canvas pixels: shown shifted", {240, 160}, 1, 1},
+        {"a new version: painted", {240, 160}, 2, 2},
+        {"slid past the margin: painted", {1240, 160}, 2, 3},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        frame(s.at, s.version);
+        EXPECT_EQ(paints, s.paints_after);
+        const int x = static_cast<int>(s.at.x / 2), y = static_cast<int>(s.at.y / 2);
+        if (x + 51 < 540) {
+            EXPECT_EQ(target.rgb(x + 1, y + 1), RED);
+            EXPECT_EQ(target.rgb(x + 49, y + 49), RED);
+            EXPECT_EQ(target.rgb(x + 51, y + 25), BACKGROUND);
+            EXPECT_EQ(target.rgb(x - 1, y + 25), BACKGROUND);
+        }
+    }
+    // Shown as kept, the run's pixels are those drawn straight onto the screen.
+    frame({240, 160}, 3);
+    frame({260, 180}, 3);
+    std::vector<Uint32> kept;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) kept.push_back(target.rgb(x, y));
+    r.begin_frame();
+    const engine::StaticPiece direct{&paints, 3, Transform2D::make({260, 180}, 0, {1, 1}), Color{}};
+    r.Canvas::draw_static({&direct, 1}, paint);
+    int differing = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) differing += target.rgb(x, y) != kept[static_cast<std::size_t>(y * 540 + x)];
+    EXPECT_EQ(differing, 0);
+}
+
+// The background is painted when a frame first draws, not when it begins; whatever the frame draws, none of the
+// last frame may show through.
+TEST_F(RendererTest, EveryFrameStartsFromTheBackground) {
+    SurfaceTarget target(540, 960);
+    engine::Renderer r(target.renderer(), fonts, textures);
+    const auto ground = [&](std::size_t) { r.draw_rect({0, 0, 100, 100}, RED_COLOR); };
+    const engine::StaticPiece piece{&target, 1, Transform2D::make({200, 200}, 0, {1, 1}), Color{}};
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"nothing drawn, presented", [&] { r.present(); }},
+        {"a translucent shape",
+         [&] {
+             r.draw_rect({0, 0, 100, 100}, Color{0, 1, 0, 0.5});
+         }},
+        {"a picture",
+         [&] {
+             r.draw_texture("Assets/none.png", {0, 0, 100, 100});
+         }},
+        {"a static run, drawn anew",
+         [&] {
+             r.draw_static({&piece, 1}, ground);
+         }},
+        {"the static run as kept",
+         [&] {
+             r.draw_static({&piece, 1}, ground);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The last frame left red everywhere.
+        r.begin_frame();
+        r.draw_rect({0, 0, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT}, RED_COLOR);
+        r.begin_frame();
+        c.draw();
+        EXPECT_EQ(target.rgb(300, 700), BACKGROUND);
+        EXPECT_EQ(target.rgb(539, 959), BACKGROUND);
+    }
+}
+
+// Turned and mirrored pictures go through the renderer's rotated copy: the picture's left half (red) must land
+// where the transform sends it, with flips and mirroring applied once each.
+TEST_F(RendererTest, TurnedPicturesLandWhereTheTransformSendsThem) {
+    write_file(dir / "Assets/Half.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" viewBox="0 0 64 32">)"
+               R"(<rect x="0" y="0" width="32" height="32" fill="#FF0000"/>)"
+               R"(<rect x="32" y="0" width="32" height="32" fill="#0000FF"/></svg>)");
+    SurfaceTarget target(540, 960);
+    engine::Renderer r(target.renderer(), fonts, textures);
+    constexpr Uint32 BLUE = 0x0000FF;
+    struct Case {
+        const char* what;
+        double rotation;
+        engine::Vec2 scale;
+        bool flip_h;
+        Uint32 above;  // 30 output pixels above the centre
+        Uint32 below;
+    };
+    const double quarter = std::numbers::pi / 2;
+    const Case cases[] = {
+        {"a quarter turn: the left half goes up", quarter, {1, 1}, false, RED, BLUE},
+        {"a quarter turn, flipped", quarter, {1, 1}, true, BLUE, RED},
+        {"a quarter the other way", -quarter, {1, 1}, false, BLUE, RED},
+        {"turned and mirrored by a negative scale", quarter, {-1, 1}, false, BLUE, RED},
+        {"mirrored the other way: the halves stay", quarter, {1, -1}, false, RED, BLUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.begin_frame();
+        r.set_transform(Transform2D::make({500, 500}, c.rotation, c.scale));
+        engine::TextureDraw options;
+        options.flip_h = c.flip_h;
+        r.draw_texture("Assets/Half.png", {-128, -64, 256, 128}, Color{}, options);
+        EXPECT_EQ(target.rgb(250, 250 - 30), c.above);
+        EXPECT_EQ(target.rgb(250, 250 + 30), c.below);
+        EXPECT_EQ(target.rgb(250 - 40, 250), BACKGROUND) << "turned, the picture is 64 output pixels wide";
+        EXPECT_EQ(target.rgb(250 + 40, 250), BACKGROUND);
+    }
 }
