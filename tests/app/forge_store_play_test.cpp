@@ -17,9 +17,7 @@ const std::string FORGED_NAME = "炉火之盔";
 const std::string PAST_THE_FIRST_LEVEL =
     "wait 7\nexpect_text Popup/TitleLabel 升级！获得奖励\nclick Popup/YesBtn\nstep 2\n"
     "expect_visible LevelUpAnimation\nkey Escape\nstep 2\n";
-// Loading a slot shows the offline reward first.
-const std::string PAST_THE_OFFLINE_REWARD =
-    "step 10\nexpect_text Popup/TitleLabel 离线奖励\nclick Popup/YesBtn\nwait 1\n";
+const std::string PAST_THE_OFFLINE_REWARD = test_support::CLOSE_THE_OFFLINE_REWARD;
 // Escape answers or closes what is open (popups, level-up summaries the fight brought meanwhile), takes the page
 // home, and on the home page closes the game, which saves the slot; the script ends with the game.
 std::string close_the_game() {

@@ -11,14 +11,14 @@
 
 namespace {
 
+using test_support::LET_THE_SLOT_SAVE;
+
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& script) {
     return test_support::run_script(saves, "--seed 7", script);
 }
 
 // The boot clip cut short by a click, then the slot panel.
 constexpr const char* TO_THE_SLOTS = "step 5\nclick BootSplash\nstep 2\nclick StartBtn\nstep 1\n";
-// The world's periodic save runs every ten seconds of game time.
-constexpr const char* LET_THE_SLOT_SAVE = "wait 11\n";
 
 TEST(FrontEndPlay, ANewHeroInSlotTwoIsMadeAndEnteredAgainAfterARestart) {
     test_support::TempDir saves;

@@ -11,6 +11,9 @@
 
 namespace {
 
+using test_support::CLOSE_THE_OFFLINE_REWARD;
+using test_support::LET_THE_SLOT_SAVE;
+
 const std::string slot_args(const test_support::TempDir& saves) {
     return " --slot 1 --seed 5 --save-dir " + saves.path().string();
 }
@@ -23,11 +26,6 @@ game::InventoryPtr saved_repo(const test_support::TempDir& saves) {
     return test_support::SavedSlots(saves).get("repo").as<game::Inventory>();
 }
 
-// Loading a slot shows the offline reward first.
-constexpr const char* CLOSE_THE_OFFLINE_REWARD =
-    "step 10\nexpect_text Popup/TitleLabel 离线奖励\nclick Popup/YesBtn\nwait 1\n";
-// The world's periodic save runs every ten seconds of game time.
-constexpr const char* LET_THE_SLOT_SAVE = "wait 11\n";
 // The first cell of a grid, pressed, and the tooltip's button.
 std::string move_first_of(const char* grid) {
     return std::string("click ") + grid + "/Button\nexpect_text ItemToolTip/UseBtn 移动\nclick ItemToolTip/UseBtn\n";

@@ -9,6 +9,9 @@
 
 namespace {
 
+using test_support::CLOSE_THE_OFFLINE_REWARD;
+using test_support::LET_THE_SLOT_SAVE;
+
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& mode, const std::string& script) {
     return test_support::run_script(saves, mode + " --slot 1 --seed 7", script);
 }
@@ -16,12 +19,6 @@ test_support::GameRun play(const test_support::TempDir& saves, const std::string
 engine::Variant saved(const test_support::TempDir& saves, const std::string& key) {
     return test_support::SavedSlots(saves).get(key);
 }
-
-// The world's periodic save runs every ten seconds of game time.
-constexpr const char* LET_THE_SLOT_SAVE = "wait 11\n";
-// Loading a slot shows the offline reward first.
-constexpr const char* CLOSE_THE_OFFLINE_REWARD =
-    "step 10\nexpect_text Popup/TitleLabel 离线奖励\nclick Popup/YesBtn\nwait 1\n";
 
 TEST(SettingsPlay, AGiftCodeIsRedeemedOnceInASlotAcrossRuns) {
     std::string error;

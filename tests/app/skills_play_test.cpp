@@ -12,15 +12,13 @@
 
 namespace {
 
+using test_support::CLOSE_THE_OFFLINE_REWARD;
+using test_support::LET_THE_SLOT_SAVE;
+
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& mode, const std::string& script) {
     return test_support::run_script(saves, mode + " --slot 1 --seed 7", script);
 }
 
-// The world's periodic save runs every ten seconds of game time.
-constexpr const char* LET_THE_SLOT_SAVE = "wait 11\n";
-// Loading a slot shows the offline reward first.
-constexpr const char* CLOSE_THE_OFFLINE_REWARD =
-    "step 10\nexpect_text Popup/TitleLabel 离线奖励\nclick Popup/YesBtn\nwait 1\n";
 // The loadout page's button sits in the HUD's 更多 slide-out.
 constexpr const char* OPEN_THE_SKILLS_PAGE = "click ShowMoreBtn\nwait 1\nclick SillsPanelBtn\nstep 5\n";
 

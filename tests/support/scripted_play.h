@@ -13,6 +13,12 @@
 
 namespace test_support {
 
+// The world's periodic save runs every ten seconds of game time; this lets one happen.
+inline constexpr const char* LET_THE_SLOT_SAVE = "wait 11\n";
+// Loading a slot shows the offline reward first.
+inline constexpr const char* CLOSE_THE_OFFLINE_REWARD =
+    "step 10\nexpect_text Popup/TitleLabel 离线奖励\nclick Popup/YesBtn\nwait 1\n";
+
 // `args` are the mode and its options ("--new-game NAME --slot 1 --seed 7", "--continue --slot 1", or nothing for
 // the boot screen).
 inline GameRun run_script(const TempDir& saves, const std::string& args, const std::string& script) {

@@ -10,5 +10,7 @@ namespace engine {
 std::u32string utf8_decode(std::string_view text);
 void utf8_append(std::string& out, char32_t code_point);
 std::string utf8_encode(std::u32string_view text);
+// Every `what` in `text` replaced by `with`, left to right; a replacement is not searched again.
+void replace_all(std::string& text, std::string_view what, std::string_view with);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/text/utf8.h"
 #include "game/global/builder.h"
 #include "game/global/master.h"
 #include "game/records/dungeon_data.h"
@@ -22,8 +23,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::string_view PLACEHOLDER = "{s}";
 
 // The row of `id`, or null with a log line naming the table.
 template <class Map>
@@ -75,13 +74,6 @@ std::vector<RewardPtr> rewards_from_list(const std::vector<Schema::RewardReward>
     for (const Schema::RewardReward& entry : list)
         rewards.push_back(std::make_shared<Reward>(reward_type_of(entry.type), entry.reward_value));
     return rewards;
-}
-
-std::string replace_placeholder(std::string text, std::string_view with) {
-    for (std::size_t at = text.find(PLACEHOLDER); at != std::string::npos;
-         at = text.find(PLACEHOLDER, at + with.size()))
-        text.replace(at, PLACEHOLDER.size(), with);
-    return text;
 }
 
 }  // namespace
@@ -183,7 +175,8 @@ std::shared_ptr<QuestResource> Master::get_random_quest() const {
     const std::int64_t need = random_.int_range(row.quest_value_range[0], row.quest_value_range[1]);
     quest->id = row.id;
     quest->type = static_cast<QuestResource::QUEST_TYPE>(row.type);
-    quest->name = replace_placeholder(row.desc, std::to_string(need));
+    quest->name = row.desc;
+    engine::replace_all(quest->name, "{s}", std::to_string(need));
     quest->need_value = need;
     return quest;
 }

@@ -6,12 +6,11 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/text/utf8.h"
 
 namespace game {
 
 namespace {
-
-constexpr std::string_view PLACEHOLDER = "{s}";
 
 // The row whose modifications the affix applies; nullptr for a gold id the gold-buff table lacks.
 const Schema::BuffRow* source_row(std::int64_t id, const Schema::TbBuffs::DataMap& buffs,
@@ -25,11 +24,6 @@ const Schema::BuffRow* source_row(std::int64_t id, const Schema::TbBuffs::DataMa
     auto it = buffs.begin();
     std::advance(it, random.pick_index(buffs.size()));
     return it->second.get();
-}
-
-void replace_all(std::string& text, std::string_view what, std::string_view with) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
 }
 
 }  // namespace
@@ -78,9 +72,9 @@ void AffixItem::update(const Schema::AffixRow& row, const Schema::TbBuffs::DataM
 
 void AffixItem::update_desc(const Schema::AffixRow& row) {
     std::string colored = get_color(offset);
-    replace_all(colored, "%s", number_text());
+    engine::replace_all(colored, "%s", number_text());
     desc = row.desc;
-    replace_all(desc, PLACEHOLDER, colored);
+    engine::replace_all(desc, "{s}", colored);
 }
 
 std::string AffixItem::get_color(double /*offset*/) { return COLOR_TEMPLATE; }

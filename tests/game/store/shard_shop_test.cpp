@@ -14,6 +14,7 @@
 #include "game/resources/time_resource.h"
 #include "game/store/shop_item.h"
 #include "game/store/special_goods_item.h"
+#include "game/store/store_tab_slot.h"
 #include "game/store/store_ui.h"
 #include "store_fixture.h"
 
@@ -57,8 +58,13 @@ TEST_F(ShardShopTest, TheTabButtonsSwitchBetweenTheSkillStoreAndTheShardShop) {
     EXPECT_TRUE(store->get_node_as<engine::Control>("%ShardShop")->is_visible_in_tree());
     ASSERT_TRUE(fixture.click(*store->get_node_as<engine::Control>("%SkillShopBtn")));
     EXPECT_EQ(store->get_current_tab(), game::StoreUi::PAGE::SKILL_STORE);
-    // Until the skill store's page is registered the tab says so.
-    EXPECT_TRUE(store->get_node("%SkillStore")->has_node("MissingNote"));
+    // The skills system's store page fills the tab.
+    auto* slot = store->get_node_as<game::StoreTabSlot>("%SkillStore");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->get_page(), nullptr);
+    EXPECT_EQ(slot->get_page()->class_info().name(), "SkillStore");
+    EXPECT_TRUE(slot->get_page()->is_visible_in_tree());
+    EXPECT_FALSE(slot->has_node("MissingNote"));
 }
 
 TEST_F(ShardShopTest, AdvertisementRowsGoOnlyToTheSpecialListTheRestToTheGridInTableOrder) {
