@@ -58,12 +58,16 @@ TEST(FrontEndPlay, ANewHeroInSlotTwoIsMadeAndEnteredAgainAfterARestart) {
                                        "expect_text SavePanelItem2/EnterBtn 进入\n"
                                        "click SavePanelItem2/EnterBtn\n"
                                        "step 10\n"
-                                       "expect_text Hud/NameLabel 云游客\n"
-                                       "expect_text Hud/LevelLabel Lv." +
-                                       level +
-                                       "\n"
-                                       "quit\n");
+                                       "expect_text Hud/NameLabel 云游客\n" +
+                                       LET_THE_SLOT_SAVE + "quit\n");
     ASSERT_EQ(again.status, 0) << again.output;
+    // The same hero, grown only by what the offline reward for the seconds between the runs paid (the HUD's
+    // level after a load is checked against the slot in the HUD's own tests).
+    const test_support::SavedSlots after(saves);
+    const auto entered = after.get("player_output_data", 2).as<game::CharacterData>();
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(after.get("player_name", 2).to_text(), "云游客");
+    EXPECT_GE(entered->level(), hero->level());
 }
 
 TEST(FrontEndPlay, DeletingASlotEmptiesItsEntryAndRemovesTheFile) {
