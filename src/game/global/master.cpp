@@ -100,6 +100,16 @@ bool Master::valid_time(const TimeResourcePtr& t) {
            t->second_of_day < 86'400;
 }
 
+bool Master::valid_bonuses(const engine::ListPtr& pairs) {
+    for (const engine::Variant& entry : pairs->items) {
+        const engine::ListPtr pair = entry.as_list();
+        if (!pair || pair->items.size() != 2 || pair->items[0].kind() != engine::VariantKind::TEXT ||
+            !pair->items[1].is_number())
+            return false;
+    }
+    return true;
+}
+
 std::string Master::sound(std::string_view key) {
     if (key == "Myster") return "Assets/Sounds/Sfx/Mystery.ogg";
     if (key == "GachaItemShow") return "Assets/Sounds/Sfx/GachaItemShow.ogg";
@@ -239,6 +249,8 @@ void Master::on_load_save() {
     if (flyed_just_now()) {
         engine::log_info("Master飞升读档，玩家名：{}", player_name());
         fields_.restore(fly_count);
+        // What was bought on the ascension tree comes from the slot: the game may have been closed there.
+        fields_.restore(flyed_obtain_buffs);
         apply_ascension_reset();
         bus_.completed_level.emit();
         return;
@@ -294,6 +306,11 @@ void Master::apply_fly() {
     player_output_data = std::move(output);
     player_inventory = std::move(inventory);
     bus_.completed_level.emit();
+    // The bonuses are in the new hero now; kept, a later ascension would add them again.
+    flyed_obtain_buffs.set(empty_list());
+    // Every owner writes the new run before the flag's save, so a game closed now comes back to the new run.
+    bus_.save.emit();
+    bus_.save_inventory.emit();
     flyed_just_now.set(false);
 }
 

@@ -19,8 +19,7 @@ std::string talent_name(std::string_view name, double offset) {
     std::string out;
     constexpr std::string_view PLACEHOLDER = "{s}";
     std::size_t from = 0;
-    for (std::size_t at = name.find(PLACEHOLDER); at != std::string_view::npos;
-         at = name.find(PLACEHOLDER, from)) {
+    for (std::size_t at = name.find(PLACEHOLDER); at != std::string_view::npos; at = name.find(PLACEHOLDER, from)) {
         out.append(name.substr(from, at - from)).append(digits);
         from = at + PLACEHOLDER.size();
     }

@@ -11,8 +11,7 @@ namespace game {
 namespace {
 
 bool taken(const std::vector<engine::Vec2>& positions, engine::Vec2 p) {
-    return std::any_of(positions.begin(), positions.end(),
-                       [p](engine::Vec2 q) { return q.x == p.x && q.y == p.y; });
+    return std::any_of(positions.begin(), positions.end(), [p](engine::Vec2 q) { return q.x == p.x && q.y == p.y; });
 }
 
 }  // namespace

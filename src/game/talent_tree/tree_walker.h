@@ -12,8 +12,8 @@
 namespace game {
 
 struct WalkerSteps {
-    double distance = 300;  // the grid's step
-    int step_count = 100;   // nodes besides the root
+    double distance = 300;         // the grid's step
+    int step_count = 100;          // nodes besides the root
     engine::Vec2 start{509, 953};  // the root's position
 };
 
