@@ -31,7 +31,8 @@ TreeState& FlyedSkillTree::tree_state() const { return engine::service<FlyedTree
 
 void FlyedSkillTree::ready() {
     TreePage::ready();
-    if (auto* bar = get_node_as<TitleBar>("%TitleBar")) bar->cancel_callable = [this] {
+    if (auto* bar = get_node_as<TitleBar>("%TitleBar"))
+        bar->cancel_callable = [this] {
             play_interface_click();
             show_exit_popup();
         };
@@ -43,7 +44,8 @@ void FlyedSkillTree::ready() {
         });
     hide_exit_popup();
     if (auto* label = get_node_as<engine::Label>("%GrantLabel"))
-        label->set_text("本次飞升获得 " + std::to_string(engine::service<Master>().flyed_skill_point()) + " 点飞天赋点");
+        label->set_text("本次飞升获得 " + std::to_string(engine::service<Master>().flyed_skill_point()) +
+                        " 点飞天赋点");
     show_bought();
     engine::service<SoundManager>().play_music(MUSIC);
     fade_from_white(*this);

@@ -6,6 +6,7 @@
 #include "engine/graph/graph_view.h"
 #include "engine/input/input_event.h"
 #include "engine/ui/base_button.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "game/global/master.h"
 #include "game/talent_tree/tree_state.h"
@@ -31,10 +32,10 @@ engine::GraphView* TreePage::graph_view() const { return get_node_as<engine::Gra
 void TreePage::ready() {
     if (engine::GraphView* view = graph_view()) {
         steps_.start = view->get_root_position();
-        view->node_input.connect(*this, [this](const engine::InputEvent& event, int index,
-                                               const engine::GraphNodeDataPtr&) {
-            if (event.button == engine::MouseButton::LEFT && event.pressed) select(index);
-        });
+        view->node_input.connect(*this,
+                                 [this](const engine::InputEvent& event, int index, const engine::GraphNodeDataPtr&) {
+                                     if (event.button == engine::MouseButton::LEFT && event.pressed) select(index);
+                                 });
     }
     if (auto* button = get_node_as<engine::BaseButton>("%UnlockBtn"))
         button->pressed.connect(*this, [this] { unlock(); });
@@ -69,8 +70,7 @@ void TreePage::gen_trees_by_walker() {
     } else {
         auto& master = engine::service<Master>();
         auto& random = engine::service<engine::Random>();
-        engine::MapPtr entries =
-            walk_tree(random, steps_, [&](int n) { return draw_talent_node(master, random, n); });
+        engine::MapPtr entries = walk_tree(random, steps_, [&](int n) { return draw_talent_node(master, random, n); });
         state.skill_tree_data.set(entries);
         add_saved_nodes(graph, *entries);
         save();
@@ -79,8 +79,18 @@ void TreePage::gen_trees_by_walker() {
     selected_index_ = 0;
     selected_record_.reset();
     view->set_selected(engine::GraphMap::NONE);
-    view->center_on(engine::GraphMap::ROOT);
+    center_pending_ = true;
     update_ui();
+}
+
+void TreePage::process(double /*delta*/) {
+    if (!center_pending_) return;
+    engine::GraphView* view = graph_view();
+    if (!view || !view->is_visible_in_tree()) return;
+    // The page has just been shown: its size is the one the next layout gives it.
+    if (engine::Gui* gui = engine::Services::current().find<engine::Gui>()) gui->update_layout();
+    view->center_on(engine::GraphMap::ROOT);
+    center_pending_ = false;
 }
 
 void TreePage::select(int index) {
@@ -113,6 +123,7 @@ void TreePage::select_next() {
     for (const engine::GraphNode& node : view->graph().nodes()) {
         const engine::GraphNode* link = view->graph().node(node.link_to);
         if (node.active || !link || !link->active) continue;
+        center_pending_ = false;
         view->center_on(node.index);
         select(node.index);
         return;

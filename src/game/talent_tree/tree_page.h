@@ -52,6 +52,7 @@ public:
 
     engine::GraphView* graph_view() const;
     void ready() override;
+    void process(double delta) override;
 
 protected:
     virtual TreeState& tree_state() const = 0;
@@ -80,6 +81,8 @@ private:
 
     WalkerSteps steps_;
     bool built_ = false;
+    // The camera goes to the root once the view has its size (a hidden page is not laid out yet).
+    bool center_pending_ = false;
     int selected_index_ = 0;
     engine::GraphNodeDataPtr selected_record_;
 };
