@@ -100,16 +100,6 @@ bool Master::valid_time(const TimeResourcePtr& t) {
            t->second_of_day < 86'400;
 }
 
-bool Master::valid_bonuses(const engine::ListPtr& pairs) {
-    for (const engine::Variant& entry : pairs->items) {
-        const engine::ListPtr pair = entry.as_list();
-        if (!pair || pair->items.size() != 2 || pair->items[0].kind() != engine::VariantKind::TEXT ||
-            !pair->items[1].is_number())
-            return false;
-    }
-    return true;
-}
-
 std::string Master::sound(std::string_view key) {
     if (key == "Myster") return "Assets/Sounds/Sfx/Mystery.ogg";
     if (key == "GachaItemShow") return "Assets/Sounds/Sfx/GachaItemShow.ogg";

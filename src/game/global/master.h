@@ -64,7 +64,6 @@ class Master : public engine::Object {
     static TimeResourcePtr time_at_start();
     static std::int64_t currency(std::int64_t v);
     static bool valid_time(const TimeResourcePtr& t);
-    static bool valid_bonuses(const engine::ListPtr& pairs);
 
 public:
     // Far beyond what any play reaches; a stored value past them was not written by the game.
@@ -190,13 +189,10 @@ public:
                                      {.name = "player_score", .key = "player_score", .start = 0, .restored = false}};
     // The bonuses bought on the ascension tree, waiting for the reset that adds them to the new hero: saved, so a
     // player who quits on the ascension tree keeps them; taken back by the ascension's load only, emptied once added.
-    Field<engine::ListPtr> flyed_obtain_buffs{// [property name, value] pairs
-                                              fields_,
-                                              {.name = "flyed_obtain_buffs",
-                                               .key = "flyed_obtain_buffs",
-                                               .start = empty_list,
-                                               .restored = false,
-                                               .valid = valid_bonuses}};
+    Field<engine::ListPtr> flyed_obtain_buffs{
+        // [property name, value] pairs
+        fields_,
+        {.name = "flyed_obtain_buffs", .key = "flyed_obtain_buffs", .start = empty_list, .restored = false}};
     // Kept in memory only.
     Field<std::int64_t> next_level_need_kill_count{fields_, {.name = "next_level_need_kill_count", .start = 0}};
     Field<std::int64_t> flyed_skill_point{fields_, {.name = "flyed_skill_point", .start = 0, .on_ascension = 0}};
