@@ -1,10 +1,11 @@
 // The talent tree page: a new slot's tree grows a second after the page is made and is saved; a pressed node is
 // unlocked for its points into the hero's base record; the root, no selection and refused nodes change nothing;
 // points earned while a saved tree comes back are kept; growing again rebuilds the same tree.
+#include "game/talent_tree/skill_tree.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/base_button.h"
-#include "game/talent_tree/skill_tree.h"
 #include "game/ui/hud/hud.h"
 #include "tree_page_fixture.h"
 

@@ -1,11 +1,12 @@
 // The records of a tree's nodes: the name cut to one decimal, the talent's buff carrying the drawn offset, and how
 // a talent's amount reaches a stat of either kind.
+#include "game/talent_tree/talent_node.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/resources/character_data.h"
-#include "game/talent_tree/talent_node.h"
 #include "game/tessel/tessel_base_buff.h"
 #include "support/game_fixture.h"
 

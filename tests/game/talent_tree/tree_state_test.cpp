@@ -1,10 +1,11 @@
 // The trees' saved state: points earned are written at once and add to what a load restored, both keys come back on
 // every load (an ascension's too), and a slot holding points no play gives is damaged.
+#include "game/talent_tree/tree_state.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/talent_tree/tree_state.h"
 #include "support/game_fixture.h"
 
 namespace tree_state_test {
@@ -60,7 +61,8 @@ TEST_F(TreeStateTest, EveryLoadRestoresBothTreesAndPointsEarnedAfterItAddUp) {
         flyed.keep(engine::Variant(), 0);
         ASSERT_EQ(game.saver->load_save("slot1"), game::LoadResult::OK);
         game.bus->load_save.emit();
-        for (const game::TreeState* state : {static_cast<game::TreeState*>(&talent), static_cast<game::TreeState*>(&flyed)}) {
+        for (const game::TreeState* state :
+             {static_cast<game::TreeState*>(&talent), static_cast<game::TreeState*>(&flyed)}) {
             EXPECT_TRUE(state->has_tree());
             EXPECT_EQ(state->points(), 4);
             EXPECT_TRUE(state->node_states().as_map()->find(std::int64_t{1})->to_bool());
@@ -75,9 +77,10 @@ TEST_F(TreeStateTest, ASlotHoldingPointsNoPlayGivesIsDamaged) {
         engine::Variant cost;
         game::LoadResult result;
     };
-    for (const Case& c : {Case{std::int64_t{0}, game::LoadResult::OK}, Case{std::int64_t{-1}, game::LoadResult::DAMAGED},
-                          Case{std::string("5"), game::LoadResult::DAMAGED},
-                          Case{game::TreeState::MAX_POINTS + 1, game::LoadResult::DAMAGED}}) {
+    for (const Case& c :
+         {Case{std::int64_t{0}, game::LoadResult::OK}, Case{std::int64_t{-1}, game::LoadResult::DAMAGED},
+          Case{std::string("5"), game::LoadResult::DAMAGED},
+          Case{game::TreeState::MAX_POINTS + 1, game::LoadResult::DAMAGED}}) {
         test_support::GameFixture other;
         auto inner = engine::make_map();
         inner->set(std::string("cost"), c.cost);

@@ -1,5 +1,7 @@
 // The walker's chain: a hundred nodes, each one grid step from the one before along x or down the page on a free
 // point, and the saved entries rebuilding the same graph; broken entries are skipped.
+#include "game/talent_tree/tree_walker.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "engine/core/log.h"
 #include "engine/graph/graph_map.h"
-#include "game/talent_tree/tree_walker.h"
 
 namespace tree_walker_test {
 
