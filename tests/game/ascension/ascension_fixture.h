@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/graph/graph_view.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
 #include "game/ascension/fly.h"
-#include "engine/graph/graph_view.h"
 #include "game/ascension/flyed_skill_tree.h"
 #include "game/ascension/white_out.h"
 #include "game/global/builder.h"

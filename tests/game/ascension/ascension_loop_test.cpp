@@ -4,6 +4,7 @@
 // the flag and the bonuses for the next start; the points not spent wait for the next ascension.
 #include <gtest/gtest.h>
 
+#include "ascension_fixture.h"
 #include "engine/save/variant_json.h"
 #include "game/ascension/ascension_rules.h"
 #include "game/characters/enemy.h"
@@ -11,7 +12,6 @@
 #include "game/rewards/reward.h"
 #include "game/talent_tree/talent_node.h"
 #include "game/talent_tree/tree_state.h"
-#include "ascension_fixture.h"
 
 namespace ascension_loop_test {
 
@@ -87,7 +87,8 @@ TEST_F(AscensionLoopTest, UnlockingOnTheTreeScreenChangesNoStatOfTheHeroAndIsSav
     ASSERT_EQ(pending->items.size(), 1u);
     EXPECT_EQ(pending->items[0].as_list()->items[0].to_text(), gain.property);
     EXPECT_DOUBLE_EQ(pending->items[0].as_list()->items[1].to_real(), gain.value);
-    EXPECT_TRUE(in_slot("flyed_tree_saved_inner_data").as_map()->find("state")->as_map()->find(std::int64_t{1})->to_bool());
+    EXPECT_TRUE(
+        in_slot("flyed_tree_saved_inner_data").as_map()->find("state")->as_map()->find(std::int64_t{1})->to_bool());
     EXPECT_LT(in_slot("flyed_tree_saved_inner_data").as_map()->find("cost")->to_int(), points);
     EXPECT_TRUE(in_slot("flyed_just_now").to_bool());
     // Its own music plays here.
@@ -122,7 +123,8 @@ TEST_F(AscensionLoopTest, TheExitPopupsCancelStaysAndYesReturnsToTheResetWorld) 
 TEST_F(AscensionLoopTest, TheNewHeroHoldsEachBonusOnceWithTheHigherCapAndExperience) {
     ASSERT_TRUE(start_world());
     // Enough points for two talents: 6 + 3.
-    for (const char* property : {"strength", "agility", "wisdom"}) game.master->player_data->set(property, std::int64_t{200});
+    for (const char* property : {"strength", "agility", "wisdom"})
+        game.master->player_data->set(property, std::int64_t{200});
     game::FlyedSkillTree* screen = ascend();
     ASSERT_NE(screen, nullptr);
     const game::TalentGain first = buy_next(*screen);

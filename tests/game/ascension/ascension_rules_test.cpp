@@ -1,10 +1,11 @@
 // The numbers of an ascension: the points the base record grants and the price the page asks at a level.
+#include "game/ascension/ascension_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/core/random.h"
-#include "game/ascension/ascension_rules.h"
 #include "game/resources/character_data.h"
 
 namespace ascension_rules_test {
@@ -27,8 +28,8 @@ TEST(AscensionRules, TheLevelBelowElevenCountsAsOneAndTheFactorGoesFromZeroToFiv
     struct Case {
         std::int64_t level, factor, price;
     };
-    for (const Case c : {Case{8, 0, 0}, Case{8, 1, 80}, Case{8, 5, 400}, Case{11, 3, 240}, Case{12, 3, 480},
-                         Case{30, 2, 3200}})
+    for (const Case c :
+         {Case{8, 0, 0}, Case{8, 1, 80}, Case{8, 5, 400}, Case{11, 3, 240}, Case{12, 3, 480}, Case{30, 2, 3200}})
         EXPECT_EQ(game::fly_price(c.level, c.factor), c.price) << c.level << " " << c.factor;
 
     // Drawn at level 8: one of the six, each of them in time.

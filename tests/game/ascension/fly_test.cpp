@@ -7,10 +7,10 @@
 #include <optional>
 #include <set>
 
+#include "ascension_fixture.h"
 #include "game/ascension/ascension_rules.h"
 #include "game/rewards/reward.h"
 #include "game/talent_tree/tree_state.h"
-#include "ascension_fixture.h"
 
 namespace fly_test {
 
@@ -45,8 +45,8 @@ TEST_F(FlyTest, TheLockFollowsTheFlyEntryAndTheFlyRewardOpensIt) {
         std::optional<bool> fly;
         bool open;
     };
-    for (const Case& c : {Case{"no entry keeps the layout's look", std::nullopt, false},
-                          Case{"locked", false, false}, Case{"unlocked", true, true}}) {
+    for (const Case& c : {Case{"no entry keeps the layout's look", std::nullopt, false}, Case{"locked", false, false},
+                          Case{"unlocked", true, true}}) {
         SCOPED_TRACE(c.what);
         auto functions = engine::make_map();
         if (c.fly) functions->set(std::string("fly"), *c.fly);
@@ -82,8 +82,8 @@ TEST_F(FlyTest, EachShowingDrawsAPriceAndTellsTheTrade) {
     const std::string content = game::Fly::content_text(2, 320, 5);
     std::size_t at = 0;
     for (const char* line : {"（已飞升：2 次）", "你已经洞察了世间的无常。", "想要飞升吗？", "你会失去：", "一切。",
-                             "你会保留：", "天赋树、飞升天赋树、技能配置与伙伴。", "你需要：", "320 金币",
-                             "你会获得：", "击败怪物获得经验 +0.1 倍。", "玩家最大等级 +10.", "5 点飞天赋点。"}) {
+                             "你会保留：", "天赋树、飞升天赋树、技能配置与伙伴。", "你需要：", "320 金币", "你会获得：",
+                             "击败怪物获得经验 +0.1 倍。", "玩家最大等级 +10.", "5 点飞天赋点。"}) {
         const std::size_t found = content.find(line, at);
         EXPECT_NE(found, std::string::npos) << line << " missing or out of order";
         if (found != std::string::npos) at = found;
