@@ -22,6 +22,8 @@
     SYSTEM(skills)                  \
     SYSTEM(forge)                   \
     SYSTEM(store)                   \
+    SYSTEM(talent_tree)             \
+    SYSTEM(ascension)               \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)
