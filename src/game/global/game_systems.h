@@ -22,6 +22,8 @@
     SYSTEM(skills)                  \
     SYSTEM(forge)                   \
     SYSTEM(store)                   \
+    SYSTEM(friends)                 \
+    SYSTEM(gacha)                   \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)
