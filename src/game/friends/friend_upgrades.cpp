@@ -11,25 +11,27 @@ namespace game {
 
 namespace {
 
-using T = Const::MONEY_TYPE;
+using CostType = Const::MONEY_TYPE;
 
-const char* money_key(T type) {
+Reward::REWARD_TYPE reward_type(CostType type) { return static_cast<Reward::REWARD_TYPE>(static_cast<int>(type)); }
+
+const char* money_key(CostType type) {
     switch (type) {
-        case T::MONEY_WHITE:
+        case CostType::MONEY_WHITE:
             return "white";
-        case T::MONEY_BLUE:
+        case CostType::MONEY_BLUE:
             return "blue";
-        case T::MONEY_PURPLE:
+        case CostType::MONEY_PURPLE:
             return "purple";
-        case T::MONEY_YELLOW:
+        case CostType::MONEY_YELLOW:
             return "yellow";
         default:
             return nullptr;
     }
 }
 
-bool is_weapon_book(T type) { return type >= T::BOOK_SWORD && type <= T::BOOK_BOW; }
-bool is_xp_book(T type) { return type >= T::XP_BOOK_1 && type <= T::XP_BOOK_4; }
+bool is_weapon_book(CostType type) { return type >= CostType::BOOK_SWORD && type <= CostType::BOOK_BOW; }
+bool is_xp_book(CostType type) { return type >= CostType::XP_BOOK_1 && type <= CostType::XP_BOOK_4; }
 
 std::int64_t count_in(const engine::Map& counts, const engine::MapKey& key) {
     const engine::Variant* v = counts.find(key);
@@ -57,20 +59,20 @@ void spend_memory(Master& master, FriendData& companion, std::int64_t amount) {
 
 }  // namespace
 
-std::vector<UpgradeCost> memory_cost() { return {{T::MEMORY, 1}}; }
+std::vector<UpgradeCost> memory_cost() { return {{CostType::MEMORY, 1}}; }
 
 std::vector<UpgradeCost> specialisation_cost(const FriendData& companion) {
     const std::int64_t level = companion.character_data ? companion.character_data->level() : 1;
     const std::int64_t currency = std::min<std::int64_t>(level * 8, 20);
-    return {{T::COIN, 20000 * level},
+    return {{CostType::COIN, 20000 * level},
             {companion.need_pole, 2 * std::min<std::int64_t>(level, 8)},
-            {T::MONEY_BLUE, currency},
-            {T::MONEY_WHITE, currency}};
+            {CostType::MONEY_BLUE, currency},
+            {CostType::MONEY_WHITE, currency}};
 }
 
-std::int64_t held(const Master& master, T type, const FriendData& companion) {
-    if (type == T::COIN) return master.coins();
-    if (type == T::MEMORY) {
+std::int64_t held(const Master& master, CostType type, const FriendData& companion) {
+    if (type == CostType::COIN) return master.coins();
+    if (type == CostType::MEMORY) {
         const MemoryPtr memory = memory_of(master, companion.id);
         return memory ? memory->num : 0;
     }
@@ -80,14 +82,16 @@ std::int64_t held(const Master& master, T type, const FriendData& companion) {
     return 0;
 }
 
-bool covers(T type, std::int64_t have, std::int64_t amount) { return type == T::COIN ? have > amount : have >= amount; }
-
-std::string cost_name(T type, const FriendData& companion) {
-    if (type == T::MEMORY) return companion.name + "的记忆";
-    return Reward::get_string(type);
+bool covers(CostType type, std::int64_t have, std::int64_t amount) {
+    return type == CostType::COIN ? have > amount : have >= amount;
 }
 
-std::string cost_icon(T type) { return Reward::get_reward_icon_path(type); }
+std::string cost_name(CostType type, const FriendData& companion) {
+    if (type == CostType::MEMORY) return companion.name + "的记忆";
+    return Reward::get_string(reward_type(type));
+}
+
+std::string cost_icon(CostType type) { return Reward::get_reward_icon_path(reward_type(type)); }
 
 std::vector<std::string> missing_costs(const Master& master, const std::vector<UpgradeCost>& costs,
                                        const FriendData& companion) {
@@ -101,9 +105,9 @@ std::vector<std::string> missing_costs(const Master& master, const std::vector<U
 bool pay_costs(Master& master, const std::vector<UpgradeCost>& costs, FriendData& companion) {
     if (!missing_costs(master, costs, companion).empty()) return false;
     for (const UpgradeCost& cost : costs) {
-        if (cost.type == T::COIN) {
+        if (cost.type == CostType::COIN) {
             master.coins.add(-cost.amount);
-        } else if (cost.type == T::MEMORY) {
+        } else if (cost.type == CostType::MEMORY) {
             spend_memory(master, companion, cost.amount);
         } else if (is_weapon_book(cost.type)) {
             take(master.pole_inventory, static_cast<std::int64_t>(cost.type), cost.amount);
@@ -131,15 +135,15 @@ void specialise_gain(FriendData& companion) {
     stats->set_wisdom(stats->wisdom() * 2);
 }
 
-double book_xp(T book) {
+double book_xp(CostType book) {
     switch (book) {
-        case T::XP_BOOK_1:
+        case CostType::XP_BOOK_1:
             return 200;
-        case T::XP_BOOK_2:
+        case CostType::XP_BOOK_2:
             return 400;
-        case T::XP_BOOK_3:
+        case CostType::XP_BOOK_3:
             return 600;
-        case T::XP_BOOK_4:
+        case CostType::XP_BOOK_4:
             return 800;
         default:
             return 0;
@@ -151,7 +155,7 @@ double level_requirement(std::int64_t level) {
     return (15 + std::pow(n + 1, 3)) * std::pow(1.07, n);
 }
 
-std::int64_t level_reached(const FriendData& companion, T book, std::int64_t books) {
+std::int64_t level_reached(const FriendData& companion, CostType book, std::int64_t books) {
     const CharacterData* stats = companion.character_data.get();
     if (!stats) return 0;
     const double total = stats->now_xp() + book_xp(book) * static_cast<double>(std::max<std::int64_t>(books, 0));
@@ -161,7 +165,7 @@ std::int64_t level_reached(const FriendData& companion, T book, std::int64_t boo
     return level;
 }
 
-bool spend_xp_books(Master& master, FriendData& companion, T book, std::int64_t books) {
+bool spend_xp_books(Master& master, FriendData& companion, CostType book, std::int64_t books) {
     if (!is_xp_book(book) || books < 1 || !companion.character_data) return false;
     if (held(master, book, companion) < books) return false;
     const std::int64_t target = level_reached(companion, book, books);

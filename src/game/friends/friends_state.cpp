@@ -49,7 +49,8 @@ void FriendsState::deploy(std::int64_t slot, std::optional<std::int64_t> id) {
         engine::log_warn("没有伙伴 {}，不能上阵", *id);
         return;
     }
-    current_friends.modify([&](engine::Map& line_up) { line_up.set(slot, id ? engine::Variant(*id) : engine::Variant()); });
+    current_friends.modify(
+        [&](engine::Map& line_up) { line_up.set(slot, id ? engine::Variant(*id) : engine::Variant()); });
     announce_line_up();
     save_roster();
     line_up_changed.emit();

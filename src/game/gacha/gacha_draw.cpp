@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-using T = Reward::REWARD_TYPE;
+using RewardType = Reward::REWARD_TYPE;
 
 // The draw's entries and weights, in pool order: the one list both the chooser and the odds are made from.
 std::vector<std::pair<RewardPtr, double>> weighted_entries(const GachaPool& pool) {
@@ -63,8 +63,8 @@ Draw pick_draw(const Master& master, const GachaPool& pool, engine::Random& rand
         return {};
     }
     const Reward& reward = **picked;
-    if (reward.type == T::FRIEND && owned(master, reward.reward_value))
-        return {std::make_shared<Reward>(T::MEMORY, reward.reward_value), true};
+    if (reward.type == RewardType::FRIEND && owned(master, reward.reward_value))
+        return {std::make_shared<Reward>(RewardType::MEMORY, reward.reward_value), true};
     // A copy: the pool's entry stays as the table made it.
     return {std::make_shared<Reward>(reward.type, reward.reward_value, reward.weight), false};
 }
@@ -72,27 +72,27 @@ Draw pick_draw(const Master& master, const GachaPool& pool, engine::Random& rand
 Const::FRIEND_QUALITY card_quality(const Master& master, const Reward& reward) {
     using Q = Const::FRIEND_QUALITY;
     switch (reward.type) {
-        case T::FRIEND:
-        case T::MEMORY: {
+        case RewardType::FRIEND:
+        case RewardType::MEMORY: {
             const auto& friends = master.friends();
             const auto it = friends.find(reward.reward_value);
             return it == friends.end() ? Q::N : static_cast<Q>(it->second->quality);
         }
-        case T::GOLD_EQUIPMENT:
-        case T::XP_BOOK_4:
+        case RewardType::GOLD_EQUIPMENT:
+        case RewardType::XP_BOOK_4:
             return Q::SSR;
-        case T::BLUE_EQUIPMENT:
-        case T::XP_BOOK_3:
-        case T::GACHA_MONEY:
-        case T::MONEY_YELLOW:
+        case RewardType::BLUE_EQUIPMENT:
+        case RewardType::XP_BOOK_3:
+        case RewardType::GACHA_MONEY:
+        case RewardType::MONEY_YELLOW:
             return Q::SR;
-        case T::BOOK_SWORD:
-        case T::BOOK_AXE:
-        case T::BOOK_SPEAR:
-        case T::BOOK_DAGGER:
-        case T::BOOK_BOW:
-        case T::XP_BOOK_2:
-        case T::MONEY_PURPLE:
+        case RewardType::BOOK_SWORD:
+        case RewardType::BOOK_AXE:
+        case RewardType::BOOK_SPEAR:
+        case RewardType::BOOK_DAGGER:
+        case RewardType::BOOK_BOW:
+        case RewardType::XP_BOOK_2:
+        case RewardType::MONEY_PURPLE:
             return Q::R;
         default:
             return Q::N;
