@@ -77,7 +77,7 @@ std::int64_t held(const Master& master, CostType type, const FriendData& compani
         return memory ? memory->num : 0;
     }
     if (is_weapon_book(type)) return count_in(*master.pole_inventory(), static_cast<std::int64_t>(type));
-    if (is_xp_book(type)) return count_in(*master.xp_book_inventory(), static_cast<std::int64_t>(type));
+    if (is_xp_book(type)) return xp_books_held(master, type);
     if (const char* key = money_key(type)) return count_in(*master.moneys(), std::string(key));
     return 0;
 }
@@ -88,8 +88,10 @@ bool covers(CostType type, std::int64_t have, std::int64_t amount) {
 
 std::string cost_name(CostType type, const FriendData& companion) {
     if (type == CostType::MEMORY) return companion.name + "的记忆";
-    return Reward::get_string(reward_type(type));
+    return money_name(type);
 }
+
+std::string money_name(CostType type) { return Reward::get_string(reward_type(type)); }
 
 std::string cost_icon(CostType type) { return Reward::get_reward_icon_path(reward_type(type)); }
 
@@ -155,25 +157,26 @@ double level_requirement(std::int64_t level) {
     return (15 + std::pow(n + 1, 3)) * std::pow(1.07, n);
 }
 
-std::int64_t level_reached(const FriendData& companion, CostType book, std::int64_t books) {
-    const CharacterData* stats = companion.character_data.get();
-    if (!stats) return 0;
-    const double total = stats->now_xp() + book_xp(book) * static_cast<double>(std::max<std::int64_t>(books, 0));
-    std::int64_t level = stats->level();
-    // A total that covers no requirement (no book) never loops; the requirement grows past any total.
-    while (total > 0 && total >= level_requirement(level)) ++level;
+std::int64_t xp_books_held(const Master& master, CostType book) {
+    return is_xp_book(book) ? count_in(*master.xp_book_inventory(), static_cast<std::int64_t>(book)) : 0;
+}
+
+std::int64_t level_reached(const CharacterData& stats, CostType book, std::int64_t books) {
+    const double total = stats.now_xp() + book_xp(book) * static_cast<double>(std::max<std::int64_t>(books, 0));
+    std::int64_t level = stats.level();
+    // The requirement grows past any total.
+    while (total >= level_requirement(level)) ++level;
     return level;
 }
 
-bool spend_xp_books(Master& master, FriendData& companion, CostType book, std::int64_t books) {
-    if (!is_xp_book(book) || books < 1 || !companion.character_data) return false;
-    if (held(master, book, companion) < books) return false;
-    const std::int64_t target = level_reached(companion, book, books);
+std::optional<std::int64_t> spend_xp_books(Master& master, CharacterData& stats, CostType book, std::int64_t books) {
+    if (!is_xp_book(book) || books < 1 || xp_books_held(master, book) < books) return std::nullopt;
+    const std::int64_t from = stats.level();
+    const std::int64_t target = level_reached(stats, book, books);
     take(master.xp_book_inventory, static_cast<std::int64_t>(book), books);
-    CharacterData& stats = *companion.character_data;
     while (stats.level() < target) stats.level_up();
     stats.set_next_level_xp(level_requirement(stats.level()));
-    return true;
+    return stats.level() - from;
 }
 
 }  // namespace game

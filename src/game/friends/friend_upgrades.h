@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ std::int64_t held(const Master& master, Const::MONEY_TYPE type, const FriendData
 bool covers(Const::MONEY_TYPE type, std::int64_t have, std::int64_t amount);
 // "金币", "斧之诗", "<companion>的记忆".
 std::string cost_name(Const::MONEY_TYPE type, const FriendData& companion);
+// The name of a currency, book or item kind as rewards name it ("金币", "普通经验书").
+std::string money_name(Const::MONEY_TYPE type);
 std::string cost_icon(Const::MONEY_TYPE type);
 // The names of the costs not covered, in cost order; empty when all can be paid.
 std::vector<std::string> missing_costs(const Master& master, const std::vector<UpgradeCost>& costs,
@@ -49,11 +52,15 @@ void specialise_gain(FriendData& companion);
 double book_xp(Const::MONEY_TYPE book);
 // The experience that takes a companion from level n to n + 1: (15 + (n + 1)^3) × 1.07^n.
 double level_requirement(std::int64_t level);
-// The level `books` books of kind `book` take the companion to: each next level is reached while the companion's
+// Experience books of kind `book` the player holds.
+std::int64_t xp_books_held(const Master& master, Const::MONEY_TYPE book);
+// The level `books` books of kind `book` take the companion's stats to: each next level is reached while its
 // experience plus the whole total covers that level's requirement (the total is not used up).
-std::int64_t level_reached(const FriendData& companion, Const::MONEY_TYPE book, std::int64_t books);
-// Spends `books` books of kind `book` from Master's experience books and levels the companion to
-// level_reached. False, with nothing spent, for no book, a count below 1 or above what is held.
-bool spend_xp_books(Master& master, FriendData& companion, Const::MONEY_TYPE book, std::int64_t books);
+std::int64_t level_reached(const CharacterData& stats, Const::MONEY_TYPE book, std::int64_t books);
+// Spends `books` books of kind `book` from Master's experience books and levels the stats to level_reached (each
+// level with its gains); the next requirement is then the panel's. The levels gained, or nothing, with nothing
+// spent, for no book, a count below 1 or above what is held.
+std::optional<std::int64_t> spend_xp_books(Master& master, CharacterData& stats, Const::MONEY_TYPE book,
+                                           std::int64_t books);
 
 }  // namespace game

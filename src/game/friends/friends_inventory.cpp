@@ -12,17 +12,14 @@
 
 namespace game {
 
-namespace {
-constexpr std::string_view ROW = "Scene/UI/SelectFriendItem";
-}
-
 const engine::ClassInfo& FriendsInventory::static_class_info() {
     static const engine::ClassInfo info("FriendsInventory", &PagePanel::static_class_info());
     return info;
 }
 
 void FriendsInventory::ready() {
-    if (auto* bar = get_node_as<TitleBar>("%PickerTitleBar")) bar->cancel_callable = [this] {
+    if (auto* bar = get_node_as<TitleBar>("%PickerTitleBar"))
+        bar->cancel_callable = [this] {
             if (auto* sound = engine::Services::current().find<SoundManager>()) sound->play_sound(Master::CLICK_SOUNDS);
             close_panel();
         };
@@ -40,7 +37,7 @@ void FriendsInventory::rebuild() {
     clear_rows(*this, *rows);
     const std::vector<FriendDataPtr> roster = engine::service<FriendsState>().roster();
     for (const FriendDataPtr& data : roster) {
-        auto node = engine::service<Builder>().build(ROW);
+        auto node = engine::service<Builder>().build(SelectFriendItem::SCENE);
         auto* row = dynamic_cast<SelectFriendItem*>(node.get());
         if (!row) continue;
         row->set_data(data);

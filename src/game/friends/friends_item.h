@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
@@ -14,6 +15,7 @@ namespace game {
 
 class FriendsItem : public engine::Control {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/FriendsItem";
     static constexpr const char* CHOOSE = "选择";
     static constexpr const char* TAKE_OFF = "卸下";
 

@@ -29,8 +29,6 @@ void SelectFriendItem::ready() {
     apply();
 }
 
-void SelectFriendItem::apply() {
-    show_friend_face(*this, data_.get());
-}
+void SelectFriendItem::apply() { show_friend_face(*this, data_.get()); }
 
 }  // namespace game

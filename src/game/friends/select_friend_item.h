@@ -2,6 +2,8 @@
 // its portrait, quality and level, and the button that deploys it. Owned by the picker's list.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
 #include "game/global/game_records.h"
@@ -10,6 +12,8 @@ namespace game {
 
 class SelectFriendItem : public engine::Control {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/SelectFriendItem";
+
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
