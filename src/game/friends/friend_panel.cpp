@@ -47,7 +47,8 @@ const engine::ClassInfo& FriendPanel::static_class_info() {
 }
 
 void FriendPanel::ready() {
-    if (auto* bar = get_node_as<TitleBar>("%FriendTitleBar")) bar->cancel_callable = [this] {
+    if (auto* bar = get_node_as<TitleBar>("%FriendTitleBar"))
+        bar->cancel_callable = [this] {
             play_interface_click();
             close_panel();
         };
@@ -98,7 +99,8 @@ void FriendPanel::place_skin() {
     for (engine::Node* old : point->get_children()) old->queue_free();
     const std::string skin = current_firend_->skin_name;
     if (skin.empty() || skin == "默认") return;
-    if (auto node = engine::service<Builder>().build(std::string(Friend::SKINS_DIR) + skin)) point->add_child(std::move(node));
+    if (auto node = engine::service<Builder>().build(std::string(Friend::SKINS_DIR) + skin))
+        point->add_child(std::move(node));
 }
 
 void FriendPanel::refresh() {
@@ -107,9 +109,10 @@ void FriendPanel::refresh() {
     if (!f || !stats) return;
     show_friend_face(*this, f);
     if (auto* bar = get_node_as<TitleBar>("%FriendTitleBar")) bar->set_title_text(f->name);
-    if (auto* label = get_node_as<engine::Label>("%LevelLabel")) label->set_text("Lv. " + std::to_string(stats->level()));
+    if (auto* label = get_node_as<engine::Label>("%LevelLabel"))
+        label->set_text("Lv. " + std::to_string(stats->level()));
     if (auto* label = get_node_as<engine::Label>("%XpLabel"))
-        label->set_text(whole(stats->now_xp()) + "/" + whole(level_requirement(stats->level())));
+        label->set_text("经验 " + whole(stats->now_xp()) + "/" + whole(level_requirement(stats->level())));
     if (auto* label = get_node_as<engine::Label>("%MemoryLabel"))
         label->set_text("记忆 " + std::to_string(f->memory()) + "/" + std::to_string(FriendData::MAX_MEMORY));
     if (auto* label = get_node_as<engine::Label>("%ProLabel"))
@@ -119,7 +122,7 @@ void FriendPanel::refresh() {
     if (auto* gauge = get_node_as<engine::TextureRect>("%ProGauge"))
         gauge->set_texture("Assets/UI/Texture/Container/3-" + std::to_string(f->pro()) + ".png");
     if (auto* label = get_node_as<engine::Label>("%TokensLabel"))
-        label->set_text("记忆碎片 " + std::to_string(held(engine::service<Master>(), Const::MONEY_TYPE::MEMORY, *f)));
+        label->set_text("持有记忆 " + std::to_string(held(engine::service<Master>(), Const::MONEY_TYPE::MEMORY, *f)));
     if (auto* rows = get_node("%StatRows"))
         for (engine::Node* child : rows->get_children())
             if (auto* row = dynamic_cast<PropertyInfoItem*>(child)) row->update_value();

@@ -33,8 +33,8 @@ void install_friends_system(SystemInstaller& system) {
     classes.add<FriendItemUi>("FriendItemUi");
     classes.add<FriendPanel>("FriendPanel");
     classes.add<LevelUpPanel>("LevelUpPanel");
-    system.catalogue().add(
-        {Friends::SCENE, Friends::CARD, FriendPanel::SCENE, FriendsItem::SCENE, SelectFriendItem::SCENE});
+    system.catalogue().add({Friends::SCENE, Friends::CARD, FriendPanel::SCENE, FriendsItem::SCENE,
+                            SelectFriendItem::SCENE, LevelUpPanel::SCENE});
     system.pages().add(
         {.page = PAGE::FRIENDS, .prefab = std::string(Friends::SCENE), .button = "FriendsBtn", .label = "伙伴"});
 }

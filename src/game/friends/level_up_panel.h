@@ -1,10 +1,11 @@
-// LevelUpPanel: the companion panel's level-up sub-panel (node "LevelUpPanel" of "Scene/UI/FriendPanel"): one
+// LevelUpPanel: the companion panel's level-up sub-panel (prefab "Scene/UI/LevelUpPanel", placed in the panel): one
 // chip per kind of experience book with the count held, a slider for how many of the chosen kind to spend, the
 // level they reach shown beforehand, and the button that spends them and levels the companion's record. The
 // companion panel sets `friend_data` and calls update_ui(); `cancel` asks it to hide this. Owned by that panel.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/signal.h"
 #include "game/global/const.h"
@@ -15,6 +16,8 @@ namespace game {
 
 class LevelUpPanel : public PagePanel {
 public:
+    static constexpr std::string_view SCENE = "Scene/UI/LevelUpPanel";
+
     static const engine::ClassInfo& static_class_info();
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 

@@ -1,5 +1,8 @@
 #include "game/gacha/gacha_draw.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -28,7 +31,86 @@ bool owned(const Master& master, std::int64_t friend_id) {
     return held && held->as<FriendData>();
 }
 
+// The groups of the published odds, in the order they are shown.
+constexpr std::array<const char*, 7> KINDS{"伙伴", "装备", "技能书", "经验书", "锻造材料", "神恩石", "金币"};
+
+const char* kind_of(RewardType type) {
+    switch (type) {
+        case RewardType::FRIEND:
+        case RewardType::MEMORY:
+            return KINDS[0];
+        case RewardType::GOLD_EQUIPMENT:
+        case RewardType::BLUE_EQUIPMENT:
+            return KINDS[1];
+        case RewardType::BOOK_SWORD:
+        case RewardType::BOOK_AXE:
+        case RewardType::BOOK_SPEAR:
+        case RewardType::BOOK_DAGGER:
+        case RewardType::BOOK_BOW:
+            return KINDS[2];
+        case RewardType::XP_BOOK_1:
+        case RewardType::XP_BOOK_2:
+        case RewardType::XP_BOOK_3:
+        case RewardType::XP_BOOK_4:
+            return KINDS[3];
+        case RewardType::MONEY_WHITE:
+        case RewardType::MONEY_BLUE:
+        case RewardType::MONEY_PURPLE:
+        case RewardType::MONEY_YELLOW:
+            return KINDS[4];
+        case RewardType::GACHA_MONEY:
+        case RewardType::GACHA_MONEY_PART:
+            return KINDS[5];
+        default:
+            return KINDS[6];
+    }
+}
+
+std::string entry_text(const Master& master, const Reward& reward) {
+    if (reward.type == RewardType::FRIEND)
+        return Reward::get_string(reward.type, reward.reward_value) + "（" +
+               std::string(Const::friend_quality_text(card_quality(master, reward))) + "）";
+    return Reward::get_string(reward.type) + " ×" + std::to_string(reward.reward_value);
+}
+
+// Hundredths of a percent that add up to exactly 10000: each chance rounded down, the hundredths left over going
+// to the largest remainders (earlier entries first among equals).
+std::vector<std::int64_t> rounded_hundredths(const std::vector<double>& chances) {
+    std::vector<std::int64_t> out(chances.size());
+    std::vector<std::pair<double, std::size_t>> remainders;
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        const double exact = chances[i] * 10000.0;
+        out[i] = static_cast<std::int64_t>(std::floor(exact));
+        total += out[i];
+        remainders.emplace_back(exact - static_cast<double>(out[i]), i);
+    }
+    if (total == 0) return out;
+    std::stable_sort(remainders.begin(), remainders.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t k = 0; total < 10000 && k < remainders.size() && remainders[k].first > 0; ++k, ++total)
+        ++out[remainders[k].second];
+    return out;
+}
+
 }  // namespace
+
+std::vector<OddsLine> published_odds(const Master& master, const GachaPool& pool) {
+    const std::vector<RewardPtr> entries = pool.rewards();
+    const std::vector<double> chances = pool_odds(pool);
+    const std::vector<std::int64_t> shown = rounded_hundredths(chances);
+    std::vector<OddsLine> out;
+    for (const char* kind : KINDS)
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (kind_of(entries[i]->type) == kind)
+                out.push_back({kind, entry_text(master, *entries[i]), chances[i], shown[i]});
+    return out;
+}
+
+std::string percent_text(std::int64_t hundredths) {
+    const std::int64_t fraction = hundredths % 100;
+    return std::to_string(hundredths / 100) + "." + (fraction < 10 ? "0" : "") + std::to_string(fraction) + "%";
+}
 
 std::vector<std::int64_t> offered_pool_ids(const Master& master) {
     std::vector<std::int64_t> ids;
@@ -67,6 +149,12 @@ Draw pick_draw(const Master& master, const GachaPool& pool, engine::Random& rand
         return {std::make_shared<Reward>(RewardType::MEMORY, reward.reward_value), true};
     // A copy: the pool's entry stays as the table made it.
     return {std::make_shared<Reward>(reward.type, reward.reward_value, reward.weight), false};
+}
+
+std::string draw_text(RewardType type, std::int64_t value) {
+    if (type == RewardType::FRIEND) return Reward::get_string(RewardType::FRIEND, value);
+    if (type == RewardType::MEMORY) return Reward::get_string(RewardType::FRIEND, value) + "的记忆";
+    return std::to_string(value) + " " + Reward::get_string(type);
 }
 
 Const::FRIEND_QUALITY card_quality(const Master& master, const Reward& reward) {

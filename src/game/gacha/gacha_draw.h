@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -28,12 +29,30 @@ Chooser<RewardPtr> pool_chooser(const GachaPool& pool, engine::Random& random);
 // The chance of each entry of the pool for one draw, in pool order (the chooser's own); they add up to 1.
 std::vector<double> pool_odds(const GachaPool& pool);
 
+// One line of the published odds: the entry's kind (its group), what it gives, its exact chance and that chance
+// in hundredths of a percent as shown, rounded so that the lines of a pool add up to exactly 100.00 %.
+struct OddsLine {
+    std::string kind;
+    std::string text;
+    double chance = 0;
+    std::int64_t hundredths = 0;
+};
+// The pool's entries grouped by kind (companions, equipment, books, experience books, currencies, stones, coins),
+// in pool order within a group, from the same weights the draw uses.
+std::vector<OddsLine> published_odds(const Master& master, const GachaPool& pool);
+// "12.34%".
+std::string percent_text(std::int64_t hundredths);
+
 struct Draw {
     RewardPtr reward;        // what was granted: for an owned companion, its memory token
     bool duplicate = false;  // an owned companion turned into its memory token
 };
 // Picks one entry; a companion already in the roster becomes a memory token of that companion. Grants nothing.
 Draw pick_draw(const Master& master, const GachaPool& pool, engine::Random& random);
+
+// What a draw gave, as its card and the history say it: the companion's name, "<companion>的记忆", or
+// "<amount> <name>".
+std::string draw_text(Reward::REWARD_TYPE type, std::int64_t value);
 
 // The quality a card of this reward is framed in: a companion's (also of its memory token) by the companion
 // table, other rewards by how rare the game makes them (legendary equipment SSR, ...).

@@ -36,10 +36,10 @@ std::vector<GachaState::Pulled> GachaState::pull(std::int64_t pool_id, std::int6
         master_.gacha_money.add(-1);
         const Draw draw = pick_draw(master_, *pool, random_);
         if (!draw.reward) continue;
-        std::string text = draw.reward->get_reward(false);
+        draw.reward->get_reward(false);
         remember(std::make_shared<GachaRecord>(time_.get_current_time_resource()->unix_seconds, pool_id,
                                                draw.reward->type, draw.reward->reward_value, draw.duplicate));
-        out.push_back({draw.reward, draw.duplicate, std::move(text)});
+        out.push_back({draw.reward, draw.duplicate, draw_text(draw.reward->type, draw.reward->reward_value)});
     }
     master_.save_all_invenrory();
     engine::log_info("祈愿 {} 次，卡池 {}", count, pool_id);

@@ -49,7 +49,7 @@ public:
     struct Pulled {
         RewardPtr reward;  // as granted
         bool duplicate = false;
-        std::string text;  // what Reward::get_reward said
+        std::string text;  // draw_text
     };
     // `count` draws from the offered pool `pool_id`, each paid with one stone, reported on gacha_pull_1, granted
     // without a popup and written into the history before the next. With fewer stones than draws: the tip

@@ -3,13 +3,20 @@
 
 #include "engine/core/random.h"
 #include "engine/core/record_types.h"
+#include "engine/scene/node_classes.h"
+#include "game/gacha/gacha.h"
+#include "game/gacha/gacha_card.h"
+#include "game/gacha/gacha_history.h"
+#include "game/gacha/gacha_odds.h"
 #include "game/gacha/gacha_record.h"
 #include "game/gacha/gacha_state.h"
+#include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "game/global/game_systems.h"
 #include "game/global/master.h"
 #include "game/global/system_installer.h"
 #include "game/global/time_manager.h"
+#include "game/ui/hud/hud_pages.h"
 
 namespace game {
 
@@ -20,6 +27,14 @@ void install_gacha_system(SystemInstaller& system) {
                                             services.get<Master>(), services.get<TimeManager>(),
                                             services.get<engine::Random>());
     });
+    engine::NodeClasses& classes = system.node_classes();
+    classes.add<Gacha>("Gacha");
+    classes.add<GachaCard>("GachaCard");
+    classes.add<GachaOdds>("GachaOdds");
+    classes.add<GachaHistory>("GachaHistory");
+    system.catalogue().add({Gacha::SCENE, GachaCard::SCENE, GachaHistory::ROW});
+    system.pages().add(
+        {.page = PAGE::GACHA, .prefab = std::string(Gacha::SCENE), .button = "GachaBtn", .label = "祈愿"});
 }
 
 }  // namespace game
