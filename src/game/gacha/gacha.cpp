@@ -97,8 +97,9 @@ void Gacha::change_gacha_pool(std::int64_t id) {
     if (auto* tabs = get_node("%PoolTabs"))
         for (engine::Node* child : tabs->get_children())
             if (auto* button = dynamic_cast<engine::Button*>(child))
-                button->set_variant(child->get_name() == "PoolBtn" + std::to_string(id) ? engine::ButtonVariant::PRIMARY
-                                                                                         : engine::ButtonVariant::STANDARD);
+                button->set_variant(child->get_name() == "PoolBtn" + std::to_string(id)
+                                        ? engine::ButtonVariant::PRIMARY
+                                        : engine::ButtonVariant::STANDARD);
     if (auto* cover = get_node_as<engine::TextureRect>("%Cover")) cover->set_texture(gacha_pool_->cover_path);
     if (auto* name = get_node_as<engine::Label>("%PoolNameLabel"))
         name->set_text(gacha_pool_->name + (id == START_POOL_ID ? "（含常驻祈愿的全部奖励）" : ""));
@@ -128,25 +129,30 @@ void Gacha::start_gacha(std::int64_t count) {
     show_node(*this, "%Blur", false);
     if (auto* player = get_node_as<engine::AnimationPlayer>("%PullPlayer")) player->play("pulling");
     for (const GachaState::Pulled& one : pulled) add_card(one);
-    if (auto* summary = get_node_as<engine::Label>("%SummaryLabel")) {
-        std::string text;
-        for (const GachaState::Pulled& one : pulled) text += (text.empty() ? "" : "、") + one.text;
-        summary->set_text("本次获得：" + text);
-    }
     if (auto* sound = engine::Services::current().find<SoundManager>()) sound->play_ui_sound(Master::sound("Myster"));
     start(show_pull());
 }
 
 void Gacha::add_card(const GachaState::Pulled& pulled) {
+    const Const::FRIEND_QUALITY quality = card_quality(engine::service<Master>(), *pulled.reward);
     auto* column = get_node("%ResultColumn");
     auto node = engine::service<Builder>().build(GachaCard::SCENE);
-    auto* card = dynamic_cast<GachaCard*>(node.get());
-    if (!column || !card) return;
-    card->title = pulled.text;
-    card->type = pulled.reward->type;
-    card->quality = card_quality(engine::service<Master>(), *pulled.reward);
-    card->duplicate = pulled.duplicate;
-    column->add_child(std::move(node));
+    if (auto* card = dynamic_cast<GachaCard*>(node.get()); card && column) {
+        card->title = pulled.text;
+        card->type = pulled.reward->type;
+        card->quality = quality;
+        card->duplicate = pulled.duplicate;
+        column->add_child(std::move(node));
+    }
+    // Its tile on the end screen.
+    auto* grid = get_node("%SummaryGrid");
+    auto tile = engine::service<Builder>().build(RESULT_ITEM);
+    if (!grid || !tile) return;
+    if (auto* cell = tile->get_node_as<engine::TextureRect>("%Cell")) cell->set_texture(quality_cell(quality));
+    if (auto* icon = tile->get_node_as<engine::TextureRect>("%Icon"))
+        icon->set_texture(Reward::get_reward_icon_path(pulled.reward->type));
+    if (auto* name = tile->get_node_as<engine::Label>("%NameLabel")) name->set_text(pulled.text);
+    grid->add_child(std::move(tile));
 }
 
 engine::Task Gacha::show_pull() {
@@ -199,6 +205,7 @@ void Gacha::continue_pull() {
             std::shared_ptr<engine::Node> gone(column->remove_child(card));
             call_deferred([gone] {});
         }
+    if (auto* grid = get_node("%SummaryGrid")) clear_rows(*this, *grid);
     if (auto* scroll = get_node_as<engine::ScrollContainer>("%ResultScroll")) scroll->set_scroll_vertical(0);
     pulling_ = false;
 }

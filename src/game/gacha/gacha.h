@@ -21,6 +21,7 @@ class GachaCard;
 class Gacha : public engine::Control {
 public:
     static constexpr std::string_view SCENE = "Scene/UI/Gacha";
+    static constexpr std::string_view RESULT_ITEM = "Scene/UI/GachaResultItem";
     static constexpr const char* TITLE = "神恩祈愿";
     // The result column scrolls one card on after each turn.
     static constexpr double CARD_STEP = 660;

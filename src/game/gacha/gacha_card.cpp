@@ -16,8 +16,8 @@ namespace {
 
 // In FRIEND_QUALITY order.
 constexpr std::array<const char*, 5> FACES{
-    "Assets/Texture/Images/Cards/CardN.png",   "Assets/Texture/Images/Cards/CardR.png",
-    "Assets/Texture/Images/Cards/CardSR.png",  "Assets/Texture/Images/Cards/CardSSR.png",
+    "Assets/Texture/Images/Cards/CardN.png",  "Assets/Texture/Images/Cards/CardR.png",
+    "Assets/Texture/Images/Cards/CardSR.png", "Assets/Texture/Images/Cards/CardSSR.png",
     "Assets/Texture/Images/Cards/CardUR.png",
 };
 

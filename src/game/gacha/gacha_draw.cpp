@@ -96,14 +96,30 @@ std::vector<std::int64_t> rounded_hundredths(const std::vector<double>& chances)
 }  // namespace
 
 std::vector<OddsLine> published_odds(const Master& master, const GachaPool& pool) {
+    // The same prize listed twice (the starting pool holds the base pool's entries too) is one line.
+    std::vector<RewardPtr> prizes;
+    std::vector<double> chances;
     const std::vector<RewardPtr> entries = pool.rewards();
-    const std::vector<double> chances = pool_odds(pool);
+    const std::vector<double> entry_chances = pool_odds(pool);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Reward& entry = *entries[i];
+        const auto same = std::find_if(prizes.begin(), prizes.end(), [&](const RewardPtr& p) {
+            return p->type == entry.type && p->reward_value == entry.reward_value;
+        });
+        if (same == prizes.end()) {
+            prizes.push_back(entries[i]);
+            chances.push_back(entry_chances[i]);
+        } else {
+            chances[static_cast<std::size_t>(same - prizes.begin())] += entry_chances[i];
+        }
+    }
     const std::vector<std::int64_t> shown = rounded_hundredths(chances);
     std::vector<OddsLine> out;
     for (const char* kind : KINDS)
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (kind_of(entries[i]->type) == kind)
-                out.push_back({kind, entry_text(master, *entries[i]), chances[i], shown[i]});
+        for (std::size_t i = 0; i < prizes.size(); ++i)
+            if (kind_of(prizes[i]->type) == kind)
+                out.push_back({kind, entry_text(master, *prizes[i]), prizes[i]->type, prizes[i]->reward_value,
+                               chances[i], shown[i]});
     return out;
 }
 

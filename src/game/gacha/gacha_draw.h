@@ -29,16 +29,19 @@ Chooser<RewardPtr> pool_chooser(const GachaPool& pool, engine::Random& random);
 // The chance of each entry of the pool for one draw, in pool order (the chooser's own); they add up to 1.
 std::vector<double> pool_odds(const GachaPool& pool);
 
-// One line of the published odds: the entry's kind (its group), what it gives, its exact chance and that chance
-// in hundredths of a percent as shown, rounded so that the lines of a pool add up to exactly 100.00 %.
+// One line of the published odds: the prize's kind (its group), what it gives, its exact chance per draw and that
+// chance in hundredths of a percent as shown, rounded so that the lines of a pool add up to exactly 100.00 %.
 struct OddsLine {
     std::string kind;
     std::string text;
+    Reward::REWARD_TYPE type = Reward::REWARD_TYPE::NONE;
+    std::int64_t value = 0;
     double chance = 0;
     std::int64_t hundredths = 0;
 };
-// The pool's entries grouped by kind (companions, equipment, books, experience books, currencies, stones, coins),
-// in pool order within a group, from the same weights the draw uses.
+// Every prize of the pool once (entries giving the same prize add up), grouped by kind (companions, equipment,
+// books, experience books, currencies, stones, coins), in pool order within a group, from the same weights the
+// draw uses.
 std::vector<OddsLine> published_odds(const Master& master, const GachaPool& pool);
 // "12.34%".
 std::string percent_text(std::int64_t hundredths);

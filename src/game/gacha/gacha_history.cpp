@@ -25,7 +25,8 @@ const engine::ClassInfo& GachaHistory::static_class_info() {
 }
 
 void GachaHistory::ready() {
-    if (auto* bar = get_node_as<TitleBar>("%HistoryTitleBar")) bar->cancel_callable = [this] {
+    if (auto* bar = get_node_as<TitleBar>("%HistoryTitleBar"))
+        bar->cancel_callable = [this] {
             play_interface_click();
             close_panel();
         };
@@ -92,6 +93,5 @@ std::string GachaHistory::time_text(std::int64_t unix_seconds) {
                   static_cast<int>(s / 60 % 60));
     return text;
 }
-
 
 }  // namespace game

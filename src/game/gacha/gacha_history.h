@@ -1,6 +1,6 @@
-// GachaHistory: the gacha page's pull history (抽卡记录, node "GachaHistory" of "Scene/UI/Gacha"): every draw GachaState
-// keeps, newest first, a page of rows at a time (time, pool, result, whether a companion already owned became its
-// memory). Built anew each time it opens or turns a page. Owned by the page.
+// GachaHistory: the gacha page's pull history (抽卡记录, node "GachaHistory" of "Scene/UI/Gacha"): every draw
+// GachaState keeps, newest first, a page of rows at a time (time, pool, result, whether a companion already owned
+// became its memory). Built anew each time it opens or turns a page. Owned by the page.
 #pragma once
 
 #include <cstdint>

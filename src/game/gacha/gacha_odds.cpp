@@ -33,7 +33,8 @@ const engine::ClassInfo& GachaOdds::static_class_info() {
 }
 
 void GachaOdds::ready() {
-    if (auto* bar = get_node_as<TitleBar>("%OddsTitleBar")) bar->cancel_callable = [this] {
+    if (auto* bar = get_node_as<TitleBar>("%OddsTitleBar"))
+        bar->cancel_callable = [this] {
             play_interface_click();
             close_panel();
         };
@@ -56,14 +57,15 @@ void GachaOdds::add_pool(engine::Node& list, std::int64_t id) {
     const GachaPoolPtr pool = offered_pool(master, id);
     if (!pool) return;
     auto heading = text_label(pool->name + (id == START_POOL_ID ? "（含常驻祈愿的全部奖励）" : ""),
-                              engine::TextRole::TITLE, "#C3A438");
+                              engine::TextRole::BODY, "#C3A438");
+    heading->set_bold(true);
     heading->set_name("Pool" + std::to_string(id));
     list.add_child(std::move(heading));
     std::string kind;
     for (const OddsLine& line : published_odds(master, *pool)) {
         if (line.kind != kind) {
             kind = line.kind;
-            list.add_child(text_label(kind, engine::TextRole::BODY, "#E0C25A"));
+            list.add_child(text_label("· " + kind, engine::TextRole::SMALL, "#E0C25A"));
         }
         auto row = std::make_unique<engine::HBoxContainer>();
         row->set_mouse_filter(engine::MouseFilter::IGNORE);

@@ -32,7 +32,7 @@ void install_gacha_system(SystemInstaller& system) {
     classes.add<GachaCard>("GachaCard");
     classes.add<GachaOdds>("GachaOdds");
     classes.add<GachaHistory>("GachaHistory");
-    system.catalogue().add({Gacha::SCENE, GachaCard::SCENE, GachaHistory::ROW});
+    system.catalogue().add({Gacha::SCENE, Gacha::RESULT_ITEM, GachaCard::SCENE, GachaHistory::ROW});
     system.pages().add(
         {.page = PAGE::GACHA, .prefab = std::string(Gacha::SCENE), .button = "GachaBtn", .label = "祈愿"});
 }
