@@ -32,8 +32,7 @@ class GachaFixture {
 public:
     explicit GachaFixture(std::uint64_t seed = 7) : fixture(seed) {
         std::string error;
-        EXPECT_TRUE(fixture.master->load_tables(table_fixtures::loader_of(tables_with_known_pools()), error))
-            << error;
+        EXPECT_TRUE(fixture.master->load_tables(table_fixtures::loader_of(tables_with_known_pools()), error)) << error;
         fixture.bus->gacha_pull_1.connect(*fixture.bus, [this] { ++pulls; });
         fixture.bus->new_tips.connect(*fixture.bus, [this](std::string tip) { tips.push_back(std::move(tip)); });
     }

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/core/random.h"
-#include "game/gacha/gacha_draw.h"
 #include "gacha_fixture.h"
+#include "game/gacha/gacha_draw.h"
 
 namespace {
 

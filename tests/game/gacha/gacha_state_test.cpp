@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "gacha_fixture.h"
 #include "game/friends/friends_state.h"
 #include "game/records/friend_data.h"
 #include "game/records/memory.h"
-#include "gacha_fixture.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ std::vector<Drawn> ten_pull(std::uint64_t seed) {
     gacha_test::GachaFixture g(seed);
     g.master().gacha_money.set(10);
     std::vector<Drawn> out;
-    for (const auto& pulled : g.state().pull(1003, 10)) out.push_back({pulled.reward->type, pulled.reward->reward_value});
+    for (const auto& pulled : g.state().pull(1003, 10))
+        out.push_back({pulled.reward->type, pulled.reward->reward_value});
     return out;
 }
 
