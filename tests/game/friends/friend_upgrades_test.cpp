@@ -23,14 +23,16 @@ protected:
 
     void hold(std::int64_t coins, std::int64_t axe_books, std::int64_t blue, std::int64_t white) {
         master->coins.set(coins);
-        master->pole_inventory.modify([&](engine::Map& m) { m.set(static_cast<std::int64_t>(Money::BOOK_AXE), axe_books); });
+        master->pole_inventory.modify(
+            [&](engine::Map& m) { m.set(static_cast<std::int64_t>(Money::BOOK_AXE), axe_books); });
         master->moneys.modify([&](engine::Map& m) {
             m.set(std::string("blue"), blue);
             m.set(std::string("white"), white);
         });
     }
     void give_memories(std::int64_t n) {
-        master->memorys.modify([&](engine::Map& m) { m.set(companion->id, std::make_shared<game::Memory>(companion->id, n)); });
+        master->memorys.modify(
+            [&](engine::Map& m) { m.set(companion->id, std::make_shared<game::Memory>(companion->id, n)); });
     }
     std::int64_t count(const engine::Map& m, const engine::MapKey& key) const {
         const engine::Variant* v = m.find(key);
@@ -76,7 +78,8 @@ TEST_F(FriendUpgradesTest, ACostNotCoveredIsNamedAndNothingIsPaid) {
         const bool paid = game::pay_costs(*master, costs, *companion);
         EXPECT_EQ(paid, c.missing.empty());
         EXPECT_EQ(master->coins(), paid ? c.coins - 60000 : c.coins);
-        EXPECT_EQ(count(*master->pole_inventory(), static_cast<std::int64_t>(Money::BOOK_AXE)), paid ? c.books - 6 : c.books);
+        EXPECT_EQ(count(*master->pole_inventory(), static_cast<std::int64_t>(Money::BOOK_AXE)),
+                  paid ? c.books - 6 : c.books);
         EXPECT_EQ(count(*master->moneys(), std::string("blue")), paid ? c.blue - 20 : c.blue);
         EXPECT_EQ(count(*master->moneys(), std::string("white")), paid ? c.white - 20 : c.white);
     }
@@ -133,7 +136,8 @@ TEST_F(FriendUpgradesTest, ExperienceBooksReachEachLevelTheirWholeTotalCovers) {
         std::int64_t level;
         double xp;
     };
-    for (const Need n : {Need{1, 24.61}, Need{2, 48.0858}, Need{3, 96.78}, Need{4, 183.51}, Need{5, 323.99}, Need{6, 537.26}})
+    for (const Need n :
+         {Need{1, 24.61}, Need{2, 48.0858}, Need{3, 96.78}, Need{4, 183.51}, Need{5, 323.99}, Need{6, 537.26}})
         EXPECT_NEAR(game::level_requirement(n.level), n.xp, 0.01) << n.level;
 
     game::CharacterData& stats = *companion->character_data;

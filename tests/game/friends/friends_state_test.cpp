@@ -27,7 +27,8 @@ struct Emitted : engine::Object {
 
 std::vector<std::pair<std::int64_t, std::int64_t>> entries(const engine::Map& line_up) {
     std::vector<std::pair<std::int64_t, std::int64_t>> out;
-    for (const auto& [slot, id] : line_up) out.emplace_back(std::get<std::int64_t>(slot), id.is_nil() ? -1 : id.to_int());
+    for (const auto& [slot, id] : line_up)
+        out.emplace_back(std::get<std::int64_t>(slot), id.is_nil() ? -1 : id.to_int());
     return out;
 }
 
