@@ -1,7 +1,5 @@
 // The roster page and the upgrade panel through the player's presses: deploying from the picker, taking a companion
 // off, the three upgrades with their chips, the tip that names what is missing, and the level-up panel's books.
-#include "game/friends/friends.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/texture_rect.h"
 #include "game/friends/friend_panel.h"
+#include "game/friends/friends.h"
 #include "game/friends/friends_inventory.h"
 #include "game/friends/friends_item.h"
 #include "game/friends/friends_state.h"
@@ -103,7 +102,8 @@ protected:
     }
     std::vector<std::string> chip_texts() {
         std::vector<std::string> out;
-        for (auto* chip : children_of<game::ItemArrow>(panel->get_node("%ConfirmChips"))) out.push_back(chip->get_desc());
+        for (auto* chip : children_of<game::ItemArrow>(panel->get_node("%ConfirmChips")))
+            out.push_back(chip->get_desc());
         return out;
     }
 
@@ -184,7 +184,8 @@ TEST_F(FriendPanelTest, TheLevelUpPanelSpendsTheChosenBooksAndShowsTheLevelTheyR
 
     slider->set_value(3);
     ASSERT_TRUE(press(*sub, "%YesBtn"));
-    EXPECT_EQ(companion->character_data->level(), game::level_reached(game::CharacterData{}, game::Const::MONEY_TYPE::XP_BOOK_1, 3));
+    EXPECT_EQ(companion->character_data->level(),
+              game::level_reached(game::CharacterData{}, game::Const::MONEY_TYPE::XP_BOOK_1, 3));
     EXPECT_EQ(children_of<game::ItemArrow>(sub->get_node("%NeedGoodsUI"))[0]->get_desc(), "0");
     // None left of that kind: confirming again spends nothing.
     const std::int64_t level = companion->character_data->level();

@@ -1,7 +1,5 @@
 // The gacha page through the player's presses: a pull's cards turning one after another, the pull buttons idle
 // while a pull is shown, Continue, the pool tabs, the odds and the history panels.
-#include "game/gacha/gacha.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,11 +7,12 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "gacha_fixture.h"
+#include "game/gacha/gacha.h"
 #include "game/gacha/gacha_card.h"
 #include "game/gacha/gacha_draw.h"
 #include "game/gacha/gacha_history.h"
 #include "game/gacha/gacha_odds.h"
-#include "gacha_fixture.h"
 
 namespace {
 
@@ -100,7 +99,8 @@ TEST_F(GachaPageTest, APoolTabDrawsFromThatPoolAlone) {
     EXPECT_EQ(page->get_gacha_pool()->rewards().size(), 3u);
     ASSERT_TRUE(press("%PoolTabs/PoolBtn1004"));
     EXPECT_EQ(page->get_pool_id(), 1004);
-    EXPECT_EQ(page->get_node_as<engine::Button>("%PoolTabs/PoolBtn1004")->get_variant(), engine::ButtonVariant::PRIMARY);
+    EXPECT_EQ(page->get_node_as<engine::Button>("%PoolTabs/PoolBtn1004")->get_variant(),
+              engine::ButtonVariant::PRIMARY);
     master().gacha_money.set(1);
     ASSERT_TRUE(press("%PullOneBtn"));
     ASSERT_EQ(state().newest_first().size(), 1u);
