@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/text/number_format.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
@@ -176,8 +177,8 @@ void FriendPanel::open_confirm(const std::string& title, const std::string& text
             if (!chip) continue;
             chip->set_id(static_cast<std::int64_t>(cost.type));
             chip->set_icon_path(cost_icon(cost.type));
-            chip->set_desc(std::to_string(held(master, cost.type, *current_firend_)) + "/" +
-                           std::to_string(cost.amount));
+            chip->set_desc(engine::format_big_number(static_cast<double>(held(master, cost.type, *current_firend_))) +
+                           "/" + engine::format_big_number(static_cast<double>(cost.amount)));
             chips->add_child(std::move(node));
         }
     }
