@@ -143,7 +143,7 @@ TEST_F(FriendPanelTest, SpecialisationShowsItsFourCostsAndPaysThemOnlyWhenAllAre
         m.set(std::string("white"), std::int64_t{8});
     });
     ASSERT_TRUE(press(*panel, "%ProBtn"));
-    EXPECT_EQ(chip_texts(), (std::vector<std::string>{"20000/20000", "2/2", "8/8", "8/8"}));
+    EXPECT_EQ(chip_texts(), (std::vector<std::string>{"2万/2万", "2/2", "8/8", "8/8"}));
     ASSERT_TRUE(press(*panel, "%ConfirmYesBtn"));
     EXPECT_EQ(tips, std::vector<std::string>{std::string(game::FriendPanel::MISSING_TIP) + "金币"});
     EXPECT_EQ(master->coins(), 20000);
