@@ -32,8 +32,6 @@ public:
     const engine::ClassInfo& class_info() const override { return static_class_info(); }
 
     void set_data(const FriendDataPtr& friend_data) override;
-    const FriendDataPtr& get_current_firend() const { return current_firend_; }
-    const std::vector<UpgradeCost>& get_current_spend() const { return current_spend_; }
 
     void refresh();
     void open_level_up();

@@ -48,14 +48,8 @@ void FriendsInventory::rebuild() {
 }
 
 void FriendsInventory::choose(const FriendDataPtr& data) {
-    selected_friend.emit(data);
     engine::service<FriendsState>().deploy(target_slot_, data->id);
     close_panel();
-}
-
-void FriendsInventory::close_panel() {
-    hide();
-    closed.emit();
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "engine/core/signal.h"
 #include "game/global/game_records.h"
 #include "game/ui/page_host.h"
 
@@ -23,10 +22,6 @@ public:
     void open_for(std::int64_t slot);
     void rebuild();
 
-    engine::Signal<FriendsInventory, FriendDataPtr> selected_friend;
-    engine::Signal<FriendsInventory> closed;
-
-    void close_panel() override;
     void ready() override;
 
 private:

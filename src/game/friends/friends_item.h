@@ -26,8 +26,6 @@ public:
     void set_id(std::int64_t id) { id_ = id; }
     // The companion shown; nothing while the slot is empty.
     const FriendDataPtr& get_data() const { return data_; }
-    // 0 empty, 1 filled.
-    int get_state() const { return data_ ? 1 : 0; }
 
     // The empty slot asks for the picker, with its id.
     engine::Signal<FriendsItem, std::int64_t> change_btn_click;

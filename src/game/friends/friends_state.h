@@ -65,8 +65,6 @@ public:
     // Writes the line-up and the roster.
     void save_roster();
 
-    const FieldTable& fields() const { return fields_; }
-
 private:
     void on_load_save();
 };

@@ -23,10 +23,8 @@ public:
 
     const CharacterDataPtr& get_friend_data() const { return friend_data_; }
     void set_friend_data(CharacterDataPtr data) { friend_data_ = std::move(data); }
-    Const::MONEY_TYPE get_current_select() const { return current_select_; }
     // The level the slider's books reach; the companion's own level while nothing is previewed.
     std::int64_t previewed_level() const;
-    bool is_simed() const { return simed_; }
 
     engine::Signal<LevelUpPanel> cancel;
     // Books were spent (with the levels they gave).

@@ -58,8 +58,6 @@ public:
 
     std::vector<GachaRecordPtr> newest_first() const;
 
-    const FieldTable& fields() const { return fields_; }
-
 private:
     void remember(GachaRecordPtr record);
 };
