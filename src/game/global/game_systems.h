@@ -24,6 +24,8 @@
     SYSTEM(store)                   \
     SYSTEM(talent_tree)             \
     SYSTEM(ascension)               \
+    SYSTEM(friends)                 \
+    SYSTEM(gacha)                   \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)

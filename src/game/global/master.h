@@ -172,6 +172,11 @@ public:
     Field<engine::MapPtr> memorys{// companion id -> Memory
                                   fields_,
                                   {.name = "memorys", .key = "master_memorys", .start = empty_map}};
+    // Saved, but restored by the roster together with its line-up (game/friends).
+    Field<engine::MapPtr> friends_inventory{
+        // companion id -> FriendData
+        fields_,
+        {.name = "friends_inventory", .key = "friends_inventory_inventory", .start = empty_map, .restored = false}};
     // The local midnight (unix seconds) of the day the daily limits were last renewed; 0 before the first.
     Field<std::int64_t> last_daily_reset{fields_,
                                          {.name = "last_daily_reset",
@@ -201,9 +206,6 @@ public:
     Field<std::int64_t> last_tallest_tower_level{fields_, {.name = "last_tallest_tower_level", .start = 0}};
     Field<std::int64_t> need_kill_enemys_to_next_tower{fields_,
                                                        {.name = "need_kill_enemys_to_next_tower", .start = 10}};
-    Field<engine::MapPtr> friends_inventory{// companion id -> FriendData
-                                            fields_,
-                                            {.name = "friends_inventory", .start = empty_map}};
     Field<std::string> player_socre_id{fields_, {.name = "player_socre_id", .start = ""}};
     Field<bool> should_load{fields_, {.name = "should_load", .start = false}};
     Field<std::string> current_save_slot{fields_, {.name = "current_save_slot", .start = ""}};

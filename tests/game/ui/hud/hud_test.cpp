@@ -155,9 +155,12 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
 TEST_F(HudTest, TheSlideOutGrowsUpwardAndStaysAboveTheBottomBar) {
     auto& table = fixture.services.get<game::HudPageTable>();
     const PAGE extra[] = {PAGE::FRIENDS, PAGE::RANKING_LIST, PAGE::TOWER, PAGE::DUNGEON, PAGE::GACHA};
-    for (const PAGE page : extra)
+    // Pages whose system brings a row keep it.
+    for (const PAGE page : extra) {
+        if (table.find(page)) continue;
         ASSERT_TRUE(table.add(
             {.page = page, .prefab = "Scene/UI/CharacterPanel", .button = std::string(game::page_name(page)) + "Btn"}));
+    }
     // Every button the slide-out can hold.
     fixture.services.get<game::DeveloperMode>().turn_on();
     ASSERT_TRUE(lone_hud());
