@@ -137,6 +137,9 @@ void Enemy::ready() {
 
     EventBus& bus = engine::service<EventBus>();
     if (is_boss_) {
+        // A boss stands out of the crowd; its body and hurt box keep their size.
+        if (auto* display = get_node_as<engine::Node2D>("Display"))
+            display->set_scale(display->get_scale() * BOSS_SCALE);
         move_camera_to_self_position();
         bus.exit_dungeon.connect(*this, [this] { queue_free(); });
     }

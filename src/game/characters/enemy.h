@@ -53,6 +53,8 @@ public:
     static constexpr const char* HIT_CLIP = "Hited";
 
     static constexpr double BULLET_SPEED = 1000;
+    // How much larger a boss looks than the enemies around it.
+    static constexpr double BOSS_SCALE = 1.4;
     static constexpr double BOSS_REVEAL_SECONDS = 2.0;
     static constexpr int MAX_AFFIXES = 6;
     // Drops lie at least this far apart; the search for a free spot stops once it leaves the corner below.

@@ -22,6 +22,9 @@
     SYSTEM(skills)                  \
     SYSTEM(forge)                   \
     SYSTEM(store)                   \
+    SYSTEM(dungeons)                \
+    SYSTEM(tower)                   \
+    SYSTEM(challenges)              \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)
