@@ -35,8 +35,9 @@ void ChallengeBanner::ready() {
     bus.start_climb_tower.connect(*this, [this, &master] {
         show_title("爬塔开始", floor_text(master.current_tower_level()) + " · 倒下时按层数结算奖励", TITLE_SECONDS);
     });
-    bus.go_to_next_tower_level.connect(
-        *this, [this, &master] { show_title(floor_text(master.current_tower_level()), "继续向上", FLOOR_TITLE_SECONDS); });
+    bus.go_to_next_tower_level.connect(*this, [this, &master] {
+        show_title(floor_text(master.current_tower_level()), "继续向上", FLOOR_TITLE_SECONDS);
+    });
     bus.exit_dungeon.connect(*this, [this] { dungeon_.reset(); });
     // Master moves the hero first; the strip follows whatever moved it.
     master.field_changed.connect(*this, [this](std::string_view field) {

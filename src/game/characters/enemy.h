@@ -125,6 +125,8 @@ public:
     void update_navigation_position();
     void show_damage_label(double value, bool crit);
     void move_camera_to_self_position();
+    // A boss looks BOSS_SCALE times larger, its weapon too: a hero standing close is still within its swing.
+    void grow_as_boss();
     void die();
     engine::Vec2 get_drop_item_position() const;
     bool is_position_occupied(engine::Vec2 p) const;

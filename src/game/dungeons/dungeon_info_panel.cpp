@@ -41,7 +41,8 @@ void DungeonInfoPanel::ready() {
                 play_interface_click();
                 (this->*action)();
             });
-    if (auto* button = get_node_as<engine::BaseButton>("%EnterBtn")) button->pressed.connect(*this, [this] { enter(); });
+    if (auto* button = get_node_as<engine::BaseButton>("%EnterBtn"))
+        button->pressed.connect(*this, [this] { enter(); });
     hide();
 }
 

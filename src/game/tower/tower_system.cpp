@@ -21,7 +21,8 @@ void install_tower_system(SystemInstaller& system) {
     });
     system.node_classes().add<Tower>("Tower");
     system.catalogue().add(Tower::SCENE);
-    system.pages().add({.page = PAGE::TOWER, .prefab = std::string(Tower::SCENE), .button = "TowerBtn", .label = "爬塔"});
+    system.pages().add(
+        {.page = PAGE::TOWER, .prefab = std::string(Tower::SCENE), .button = "TowerBtn", .label = "爬塔"});
 }
 
 }  // namespace game
