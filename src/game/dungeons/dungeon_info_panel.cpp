@@ -56,6 +56,8 @@ void DungeonInfoPanel::show_dungeon(const DungeonDataPtr& dungeon) {
 }
 
 void DungeonInfoPanel::close_panel() {
+    // The panel covers the list, so closing it is how the player gets to another dungeon.
+    if (current_) current_->set_level(1);
     current_.reset();
     hide();
 }

@@ -28,7 +28,7 @@ public:
     // Otherwise the ticket is paid once, the fight begins with a copy of the dungeon at its level (so the list may
     // change its own record meanwhile), and the page goes home.
     void enter();
-    // Forgets the dungeon (the next opening starts from level 1 again) and hides.
+    // Sets the dungeon shown back to level 1, forgets it and hides.
     void close_panel() override;
 
     void ready() override;
