@@ -85,8 +85,8 @@ TEST_F(DungeonPanelTest, TheArrowsStepThePriceOnceTheBasePerLevelWithinTheRange)
         const char* press;  // nullptr: opening it
         std::int64_t level, cost, reward;
     };
-    const Step steps[] = {{nullptr, 1, -200, 100},        {"%NextLevelBtn", 2, -200, 100},
-                          {"%NextLevelBtn", 3, -300, 150}, {"%NextLevelBtn", 3, -300, 150},
+    const Step steps[] = {{nullptr, 1, -200, 100},           {"%NextLevelBtn", 2, -200, 100},
+                          {"%NextLevelBtn", 3, -300, 150},   {"%NextLevelBtn", 3, -300, 150},
                           {"%UnNextLevelBtn", 2, -200, 100}, {"%UnNextLevelBtn", 1, -100, 50},
                           {"%UnNextLevelBtn", 1, -100, 50}};
     for (const Step& s : steps) {
@@ -150,7 +150,7 @@ TEST_F(DungeonPanelTest, TooFewCoinsPayNothingAndKeepThePageOpenExactlyTheTicket
         ASSERT_TRUE(press("%NextLevelBtn"));
         ASSERT_TRUE(press("%NextLevelBtn"));
         ASSERT_TRUE(press("%NextLevelBtn"));
-        ASSERT_TRUE(press("%NextLevelBtn"));  // level 5: a ticket of 750
+        ASSERT_TRUE(press("%NextLevelBtn"));    // level 5: a ticket of 750
         ASSERT_TRUE(press("%UnNextLevelBtn"));  // level 4: 600
         ASSERT_TRUE(press("%EnterBtn"));
         EXPECT_EQ(fixture.master->coins(), c.left);
