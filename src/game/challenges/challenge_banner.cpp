@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-std::string floor_text(std::int64_t floor) { return "第 " + std::to_string(floor) + " 层"; }
+std::string floor_title(std::int64_t floor) { return "第 " + std::to_string(floor) + " 层"; }
 
 }  // namespace
 
@@ -33,10 +33,10 @@ void ChallengeBanner::ready() {
                    TITLE_SECONDS);
     });
     bus.start_climb_tower.connect(*this, [this, &master] {
-        show_title("爬塔开始", floor_text(master.current_tower_level()) + " · 倒下时按层数结算奖励", TITLE_SECONDS);
+        show_title("爬塔开始", floor_title(master.current_tower_level()) + " · 倒下时按层数结算奖励", TITLE_SECONDS);
     });
     bus.go_to_next_tower_level.connect(*this, [this, &master] {
-        show_title(floor_text(master.current_tower_level()), "继续向上", FLOOR_TITLE_SECONDS);
+        show_title(floor_title(master.current_tower_level()), "继续向上", FLOOR_TITLE_SECONDS);
     });
     bus.exit_dungeon.connect(*this, [this] { dungeon_.reset(); });
     // Master moves the hero first; the strip follows whatever moved it.
@@ -53,7 +53,7 @@ std::string ChallengeBanner::place_text() const {
         case Const::LOCATIONS::DUNGEON:
             return dungeon_ ? "副本 · " + dungeon_->name + "  Lv. " + std::to_string(dungeon_->current_level) : "副本";
         case Const::LOCATIONS::TOWER:
-            return "爬塔 · " + floor_text(master.current_tower_level());
+            return "爬塔 · " + floor_title(master.current_tower_level());
         default:
             return {};
     }

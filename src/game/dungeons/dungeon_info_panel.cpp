@@ -15,14 +15,6 @@
 
 namespace game {
 
-namespace {
-
-void set_text(engine::Node& from, const char* path, const std::string& text) {
-    if (auto* label = from.get_node_as<engine::Label>(path)) label->set_text(text);
-}
-
-}  // namespace
-
 const engine::ClassInfo& DungeonInfoPanel::static_class_info() {
     static const engine::ClassInfo info("DungeonInfoPanel", &PagePanel::static_class_info());
     return info;
@@ -78,12 +70,15 @@ void DungeonInfoPanel::refresh() {
     const DungeonData* d = current_.get();
     if (!d) return;
     const DungeonBoss boss = boss_of(*d);
-    set_text(*this, "%NameLabel", d->name);
-    set_text(*this, "%CostLabel", "门票钱：" + std::to_string(d->need_cost));
-    set_text(*this, "%RewardLabel",
+    const auto set_text = [this](const char* path, const std::string& text) {
+        if (auto* label = get_node_as<engine::Label>(path)) label->set_text(text);
+    };
+    set_text("%NameLabel", d->name);
+    set_text("%CostLabel", "门票钱：" + std::to_string(d->need_cost));
+    set_text("%RewardLabel",
              "奖励： " + std::to_string(d->reward_value) + " " + Reward::get_string(d->reward_type, d->reward_value));
-    set_text(*this, "%LevelLabel", "Lv. " + std::to_string(d->current_level));
-    set_text(*this, "%BossLabel", "首领：" + boss.name);
+    set_text("%LevelLabel", "Lv. " + std::to_string(d->current_level));
+    set_text("%BossLabel", "首领：" + boss.name);
     if (auto* icon = get_node_as<engine::TextureRect>("%Icon")) icon->set_texture(d->icon_path);
     if (auto* portrait = get_node_as<engine::TextureRect>("%BossPortrait")) portrait->set_texture(boss.portrait);
     if (auto* chip = get_node_as<RewardItemUi>("%RewardItem")) chip->update_ui(Reward(d->reward_type, d->reward_value));
