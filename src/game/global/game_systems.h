@@ -26,6 +26,9 @@
     SYSTEM(ascension)               \
     SYSTEM(friends)                 \
     SYSTEM(gacha)                   \
+    SYSTEM(dungeons)                \
+    SYSTEM(tower)                   \
+    SYSTEM(challenges)              \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)

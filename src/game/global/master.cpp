@@ -386,6 +386,9 @@ bool Master::on_close_request() {
     // Before a world runs there is no run to keep: quitting from the front end's screens writes no slot (a half
     // written one would count as used to the command line while the menu shows it empty).
     if (!world) return true;
+    // A climb under way ends with the game and pays its floor now; the hero is then on the field, so a second
+    // request (a retried save) pays nothing more.
+    if (current_location() == Const::LOCATIONS::TOWER) bus_.exit_tower.emit();
     renew_leave_time();
     bus_.save.emit();
     return !current_save_slot().empty() && saver_.save(current_save_slot());

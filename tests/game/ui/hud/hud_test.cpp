@@ -120,18 +120,19 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
                            .button = "QuestBtn",
                            .label = "每日任务",
                            .clears = game::RedPoint::EVERY_DAY_QUEST}));
-    ASSERT_TRUE(table.add({.page = PAGE::TOWER, .prefab = "Scene/UI/CharacterPanel", .button = "TowerBtn"}));
+    ASSERT_TRUE(
+        table.add({.page = PAGE::RANKING_LIST, .prefab = "Scene/UI/CharacterPanel", .button = "RankingListBtn"}));
     ASSERT_TRUE(lone_hud());
     auto* made = node<engine::Button>("%QuestBtn");
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(node("%SubFunctions")->is_ancestor_of(made));
     EXPECT_EQ(made->get_text(), "每日任务");
     // Without a label the button shows the page's name; the made buttons keep the rows' order.
-    auto* tower = node<engine::Button>("%TowerBtn");
-    ASSERT_NE(tower, nullptr);
-    EXPECT_EQ(tower->get_text(), "Tower");
-    EXPECT_LT(made->get_index(), tower->get_index());
-    EXPECT_EQ(tower->get_node("RedPoint"), nullptr);
+    auto* ranking = node<engine::Button>("%RankingListBtn");
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->get_text(), "RankingList");
+    EXPECT_LT(made->get_index(), ranking->get_index());
+    EXPECT_EQ(ranking->get_node("RedPoint"), nullptr);
 
     // The red dot follows the HUD's flag.
     auto* dot = node("%QuestBtn/RedPoint");
@@ -155,7 +156,7 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
 TEST_F(HudTest, TheSlideOutGrowsUpwardAndStaysAboveTheBottomBar) {
     auto& table = fixture.services.get<game::HudPageTable>();
     const PAGE extra[] = {PAGE::FRIENDS, PAGE::RANKING_LIST, PAGE::TOWER, PAGE::DUNGEON, PAGE::GACHA};
-    // Pages whose system brings a row keep it.
+    // Pages whose systems add their rows already have their buttons.
     for (const PAGE page : extra) {
         if (table.find(page)) continue;
         ASSERT_TRUE(table.add(
