@@ -5,9 +5,8 @@
 
 #include <cmath>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/gift_codes/gift_code.h"
 #include "game/resources/character_data.h"
@@ -62,8 +61,8 @@ TEST(AscensionPlay, AscendBuyCloseOnTheTreeAndFindTheResetWorldWithTheBonus) {
     const double amount = bought->items[0].as_list()->items[1].to_real();
 
     // The next start is the reset: the first stage, no coins, and the hero made again with the bonus.
-    const auto second = play(saves, "--continue",
-                             "step 10\nexpect_text StageLabel \"第 1 关\"\nexpect_text LevelLabel Lv.1\nquit\n");
+    const auto second =
+        play(saves, "--continue", "step 10\nexpect_text StageLabel \"第 1 关\"\nexpect_text LevelLabel Lv.1\nquit\n");
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_FALSE(slots.get("flyed_just_now").to_bool(true));
     EXPECT_EQ(slots.get("coins").to_int(), 0);

@@ -80,9 +80,9 @@ TEST(GachaPlay, TenPullsAndADeployedCompanionComeBackAfterARestart) {
 
     // The next start spawns the line-up again and the page shows it; the history reads back.
     const auto second = play(saves, "--continue",
-                             std::string(test_support::CLOSE_THE_OFFLINE_REWARD) + "step 10\nexpect_visible BaseFriend\n" +
-                                 open_page("FriendsBtn") + "expect_text Slot1/ChangeBtn 卸下\nkey Escape\nstep 2\n" +
-                                 open_page("GachaBtn") +
+                             std::string(test_support::CLOSE_THE_OFFLINE_REWARD) +
+                                 "step 10\nexpect_visible BaseFriend\n" + open_page("FriendsBtn") +
+                                 "expect_text Slot1/ChangeBtn 卸下\nkey Escape\nstep 2\n" + open_page("GachaBtn") +
                                  "click HistoryBtn\nstep 2\nexpect_visible HistoryRows/GachaHistoryRow\nquit\n");
     ASSERT_EQ(second.status, 0) << second.output;
 }

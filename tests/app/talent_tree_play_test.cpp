@@ -25,9 +25,8 @@ TEST(TalentTreePlay, TwoUnlockedTalentsAreLitAgainAfterARestart) {
     test_support::TempDir saves;
     // Six points cover any two talents (three at most each).
     const auto first = play(saves, "--new-game 天赋师",
-                            std::string("step 10\nemit get_talent_point 6\n") + OPEN_THE_TALENT_TREE +
-                                UNLOCK_THE_NEXT + UNLOCK_THE_NEXT + "expect_text TalentTitle 已解锁\n" +
-                                LET_THE_SLOT_SAVE + "quit\n");
+                            std::string("step 10\nemit get_talent_point 6\n") + OPEN_THE_TALENT_TREE + UNLOCK_THE_NEXT +
+                                UNLOCK_THE_NEXT + "expect_text TalentTitle 已解锁\n" + LET_THE_SLOT_SAVE + "quit\n");
     ASSERT_EQ(first.status, 0) << first.output;
     const test_support::SavedSlots slots(saves);
     const engine::MapPtr tree = slots.get("skill_tree_data").as_map();
@@ -48,14 +47,20 @@ TEST(TalentTreePlay, TwoUnlockedTalentsAreLitAgainAfterARestart) {
     EXPECT_EQ(inner->find("cost")->to_int(), 6 - record_of(1)->cost - record_of(2)->cost + hero->level() - 1);
 
     // After a restart the next talent to unlock is the third: the first two came back lit.
-    const auto second = play(saves, "--continue",
-                             std::string(CLOSE_THE_OFFLINE_REWARD) + "emit get_talent_point 3\n" +
-                                 OPEN_THE_TALENT_TREE + UNLOCK_THE_NEXT + "expect_text TalentTitle 已解锁\n" +
-                                 LET_THE_SLOT_SAVE + "quit\n");
+    const auto second =
+        play(saves, "--continue",
+             std::string(CLOSE_THE_OFFLINE_REWARD) + "emit get_talent_point 3\n" + OPEN_THE_TALENT_TREE +
+                 UNLOCK_THE_NEXT + "expect_text TalentTitle 已解锁\n" + LET_THE_SLOT_SAVE + "quit\n");
     ASSERT_EQ(second.status, 0) << second.output;
     const engine::MapPtr after = slots.get("saved_inner_data").as_map()->find("state")->as_map();
     for (std::int64_t n = 1; n <= 4; ++n) EXPECT_EQ(after->find(n)->to_bool(), n <= 3) << n;
-    EXPECT_EQ(slots.get("skill_tree_data").as_map()->find(std::int64_t{2})->as_map()->find("data")->as<engine::GraphNodeData>()->name,
+    EXPECT_EQ(slots.get("skill_tree_data")
+                  .as_map()
+                  ->find(std::int64_t{2})
+                  ->as_map()
+                  ->find("data")
+                  ->as<engine::GraphNodeData>()
+                  ->name,
               record_of(3)->name);
 }
 
