@@ -22,6 +22,7 @@
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/records/friend_data.h"
 #include "game/world/enemy_home.h"
+#include "game/world/save_timer.h"
 
 namespace bench_support {
 
@@ -43,12 +44,15 @@ public:
         if (!ok) return;
         master.current_save_slot.set(services.get<game::TesselSaver>().save_path());
         tree = &services.get<engine::SceneTree>();
+        // Played as the simulator plays: nothing draws, and the periodic save follows the (fake, standing) clock.
+        tree->set_never_drawn(true);
         ok = tree->change_scene("Scene/World");
         if (!ok) {
             error = "no world scene";
             return;
         }
         tree->advance(1.0 / 60);
+        game::pace_saves_by_clock(*tree->get_current_scene());
         home = dynamic_cast<game::EnemyHome*>(tree->get_current_scene()->find_child("EnemyHome"));
         hero = dynamic_cast<game::Player*>(master.player.get());
         if (!home || !hero) {

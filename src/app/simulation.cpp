@@ -26,6 +26,7 @@
 #include "game/items/inventory_item.h"
 #include "game/system/super_computer.h"
 #include "game/world/enemy_home.h"
+#include "game/world/save_timer.h"
 
 namespace app {
 
@@ -173,9 +174,12 @@ int run_simulation(const Options& options, engine::Services& services, std::ostr
     const double seconds = options.sim_seconds.value_or(0.0);
     const auto frames = static_cast<std::int64_t>(std::llround(seconds / engine::SceneTree::PHYSICS_STEP));
     const auto wall_start = std::chrono::steady_clock::now();
+    // Nothing draws the simulator's tree: what only a picture would show is left out (known before the world joins).
+    tree.set_never_drawn(true);
     // A frame that takes no game time lets the world join and load the slot, so even a run of 0 seconds has a
     // world to save and to report on.
     tree.advance(0);
+    if (engine::Node* world = master.world.get()) game::pace_saves_by_clock(*world);
     engine::Node& root = *tree.get_root();
     root.add_child(std::make_unique<HeadlessPlayer>());
     auto* recorder = options.report ? root.add_child(std::make_unique<PaceRecorder>(tally, master)) : nullptr;
