@@ -18,6 +18,7 @@
 #include "game/global/game_services.h"
 #include "game/global/master.h"
 #include "game/global/tessel_saver.h"
+#include "game/tessel/tessel_ability.h"
 #include "game/leaderboard/leaderboard_client.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/records/friend_data.h"
@@ -83,11 +84,16 @@ public:
     FullField(const FullField&) = delete;
     FullField& operator=(const FullField&) = delete;
 
-    // As a player pressing the bar would.
+    // As a player pressing the bar would. A skill without a cooldown whose effect still runs (the resident
+    // passive, a day long) is not pressed again: each press would stack one more copy of it, and the field would
+    // fill with copies, hundreds after a few minutes, each reacting to every critical hit.
     void cast_ready_skills() {
         auto& bus = services.get<game::EventBus>();
-        for (const auto& skill : hero->get_ability_list())
-            if (skill->get_cooldown_left() <= 0) bus.player_ability_activate.emit(skill);
+        for (const auto& skill : hero->get_ability_list()) {
+            if (skill->get_cooldown_left() > 0) continue;
+            if (skill->cooldown <= 0 && !skill->running_scenes().empty()) continue;
+            bus.player_ability_activate.emit(skill);
+        }
     }
 
     double enemies() const { return static_cast<double>(home->enemy_count()); }
