@@ -106,6 +106,23 @@ private:
     std::vector<PaceSample> samples_;
 };
 
+// One log line per game minute with the game seconds played, for those who follow a long run from outside (the
+// soak script reads its game time from it): the periodic saves follow the clock here, so they no longer tell it.
+class ProgressLog : public engine::Node {
+public:
+    ProgressLog() : engine::Node("ProgressLog") {}
+
+    void process(double /*delta*/) override {
+        const std::int64_t steps = get_tree()->physics_step_count();
+        if (steps % EVERY_STEPS == 0)
+            engine::log_info("模拟进度 {} 游戏秒",
+                             static_cast<std::int64_t>(steps * engine::SceneTree::PHYSICS_STEP + 0.5));
+    }
+
+private:
+    static constexpr std::int64_t EVERY_STEPS = 3600;  // a game minute
+};
+
 nlohmann::ordered_json map_of_numbers(const std::shared_ptr<const engine::Map>& map) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     if (!map) return out;
@@ -182,6 +199,7 @@ int run_simulation(const Options& options, engine::Services& services, std::ostr
     if (engine::Node* world = master.world.get()) game::pace_saves_by_clock(*world);
     engine::Node& root = *tree.get_root();
     root.add_child(std::make_unique<HeadlessPlayer>());
+    root.add_child(std::make_unique<ProgressLog>());
     auto* recorder = options.report ? root.add_child(std::make_unique<PaceRecorder>(tally, master)) : nullptr;
     if (recorder) recorder->take_sample();
     bool interrupted = false;
