@@ -18,10 +18,10 @@
 #include "game/global/game_services.h"
 #include "game/global/master.h"
 #include "game/global/tessel_saver.h"
-#include "game/tessel/tessel_ability.h"
 #include "game/leaderboard/leaderboard_client.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/records/friend_data.h"
+#include "game/tessel/tessel_ability.h"
 #include "game/world/enemy_home.h"
 #include "game/world/save_timer.h"
 
