@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +55,14 @@ public:
     void draw_text(std::string_view text, const engine::TextStyle& style, const engine::Rect2& box) override {
         record("text", box, style.color, std::string(text));
     }
+    // A kept run is drawn as it comes, between "kept" and "unkept" calls that name it (path: the part).
+    void draw_kept(const void* id, int part, const std::function<void(engine::Canvas&)>& paint) override {
+        kept_ids.push_back(id);
+        record("kept", {}, {}, std::to_string(part));
+        paint(*this);
+        record("unkept", {});
+    }
+    std::vector<const void*> kept_ids;
     engine::Vec2 texture_size(std::string_view path) override {
         auto it = texture_sizes.find(std::string(path));
         return it == texture_sizes.end() ? engine::Vec2{0, 0} : it->second;
