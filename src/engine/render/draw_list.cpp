@@ -15,16 +15,6 @@ Rect2 normalized(const Rect2& r) {
     return {std::min(r.x, r.right()), std::min(r.y, r.bottom()), std::fabs(r.w), std::fabs(r.h)};
 }
 
-Rect2 bounds(const Transform2D& t, const Rect2& r) {
-    const Vec2 corners[4] = {t.xform({r.x, r.y}), t.xform({r.right(), r.y}), t.xform({r.right(), r.bottom()}),
-                             t.xform({r.x, r.bottom()})};
-    double l = corners[0].x, top = corners[0].y, right = l, bottom = top;
-    for (const Vec2 c : corners) {
-        l = std::min(l, c.x), top = std::min(top, c.y), right = std::max(right, c.x), bottom = std::max(bottom, c.y);
-    }
-    return {l, top, right - l, bottom - top};
-}
-
 Rect2 united(const Rect2& a, const Rect2& b) {
     if (!a.has_area()) return b;
     if (!b.has_area()) return a;
@@ -194,7 +184,7 @@ Rect2 DrawList::reach(Canvas& metrics) const {
     std::vector<Rect2> clips;
     for (const DrawCommand& c : commands_) {
         if (c.kind == DrawCommand::Kind::PUSH_CLIP) {
-            const Rect2 r = bounds(c.transform, c.rect);
+            const Rect2 r = bounding_box(c.transform, c.rect);
             clips.push_back(clips.empty() ? r : clips.back().intersection(r));
             continue;
         }
@@ -202,7 +192,7 @@ Rect2 DrawList::reach(Canvas& metrics) const {
             if (!clips.empty()) clips.pop_back();
             continue;
         }
-        Rect2 r = bounds(c.transform, local_extent(c, metrics)).grown(FRINGE);
+        Rect2 r = bounding_box(c.transform, local_extent(c, metrics)).grown(FRINGE);
         if (!clips.empty()) r = r.intersection(clips.back());
         all = united(all, r);
     }

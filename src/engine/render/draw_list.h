@@ -63,8 +63,7 @@ public:
     void draw_line(Vec2 from, Vec2 to, Color color, double width = 1) override;
     void draw_texture(std::string_view path, const Rect2& dest, Color tint = {},
                       const TextureDraw& options = {}) override;
-    void draw_nine_patch(std::string_view path, const Rect2& dest, const NinePatch& margins,
-                         Color tint = {}) override;
+    void draw_nine_patch(std::string_view path, const Rect2& dest, const NinePatch& margins, Color tint = {}) override;
     void draw_text(std::string_view text, const TextStyle& style, const Rect2& box) override;
     Rect2 drawing_area() const override { return metrics_->drawing_area(); }
     Vec2 texture_size(std::string_view path) override { return metrics_->texture_size(path); }

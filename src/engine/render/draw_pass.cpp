@@ -24,16 +24,6 @@ struct Inherited {
     const Node2D* keeper = nullptr;
 };
 
-Rect2 bounds(const Transform2D& t, const Rect2& r) {
-    const Vec2 corners[4] = {t.xform({r.x, r.y}), t.xform({r.right(), r.y}), t.xform({r.right(), r.bottom()}),
-                             t.xform({r.x, r.bottom()})};
-    double l = corners[0].x, top = corners[0].y, right = l, bottom = top;
-    for (const Vec2 c : corners) {
-        l = std::min(l, c.x), top = std::min(top, c.y), right = std::max(right, c.x), bottom = std::max(bottom, c.y);
-    }
-    return {l, top, right - l, bottom - top};
-}
-
 void visit(Node& node, Inherited in, std::vector<DrawItem>& out) {
     if (auto* n2d = dynamic_cast<Node2D*>(&node)) {
         if (!n2d->is_visible()) return;
@@ -51,7 +41,7 @@ void visit(Node& node, Inherited in, std::vector<DrawItem>& out) {
         out.push_back({n2d, transform, in.modulate, in.layer, in.z, in.clip, in.keeper});
         if (const auto* clipper = dynamic_cast<const ClipsChildren*>(n2d)) {
             if (const std::optional<Rect2> rect = clipper->children_clip_rect()) {
-                const Rect2 r = bounds(transform, *rect);
+                const Rect2 r = bounding_box(transform, *rect);
                 in.clip = in.clip ? in.clip->intersection(r) : r;
             }
         }

@@ -73,7 +73,10 @@ SDL_Texture* ReadyCopies::get(const CopyRequest& r) {
     if (!entry.made && last_frame_too && bytes_ < MAX_BYTES) {
         entry.made = true;
         entry.copy = make(r);
-        if (entry.copy) bytes_ += static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+        if (entry.copy) {
+            bytes_ += static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+            ++made_;
+        }
     }
     return entry.copy;
 }

@@ -40,7 +40,8 @@ public:
     SDL_Texture* get(const CopyRequest& request);
     // Frees the copies not drawn for a while.
     void next_frame();
-    std::size_t size() const { return entries_.size(); }
+    // How many copies were made so far.
+    std::size_t made() const { return made_; }
 
 private:
     struct Key {
@@ -69,6 +70,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 1;
     std::size_t bytes_ = 0;
+    std::size_t made_ = 0;
     SDL_Texture* scratch_ = nullptr;  // where a copy is drawn before it is read back
     int scratch_w_ = 0;
     int scratch_h_ = 0;

@@ -695,7 +695,10 @@ bool Renderer::copy_picture(SDL_Texture* texture, Vec2 natural, const Rect2& src
                             const TextureDraw& options, std::string_view path, bool silhouette) {
     const Vec2 ax{output_.x.x, output_.x.y}, ay{output_.y.x, output_.y.y};
     const double sx = ax.length(), sy = ay.length();
-    if (sx <= 0 || sy <= 0 || std::fabs(ax.x * ay.x + ax.y * ay.y) > 1e-6 * sx * sy) return false;
+    if (sx <= 0 || sy <= 0) return false;
+    // A slight shear (a rig part under a parent scaled unevenly) is drawn as the nearest turn: the far edge lands
+    // less than half a pixel from where the sheared triangles would put it.
+    if (std::fabs(ax.x * ay.x + ax.y * ay.y) / sx * std::fabs(dest.h) > 0.5) return false;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
     const double kx = tw / natural.x, ky = th / natural.y;
@@ -812,6 +815,15 @@ void Renderer::draw_text(std::string_view text, const TextStyle& style, const Re
         const Vec2 o = out(top_left);
         const Vec2 snapped{std::round(o.x), std::round(o.y)};
         const Vec2 a = inverse.xform(snapped);
+        // Untinted, it is a plain copy of the picture.
+        if (const SDL_Color c = vertex_color(Color{}); (c.r & c.g & c.b & c.a) == 255) {
+            paint_background();
+            const SDL_Rect target{static_cast<int>(snapped.x), static_cast<int>(snapped.y), picture->width,
+                                  picture->height};
+            if (clips_.back().w > 0 && clips_.back().h > 0)
+                SDL_RenderCopy(renderer_, picture->texture, nullptr, &target);
+            return;
+        }
         const Vec2 b =
             inverse.xform(snapped + Vec2{static_cast<double>(picture->width), static_cast<double>(picture->height)});
         xs[0] = a.x, xs[1] = b.x, ys[0] = a.y, ys[1] = b.y;

@@ -50,6 +50,7 @@ public:
 
     const Letterbox& letterbox() const { return letterbox_; }
     TextCache& text_cache() { return text_cache_; }
+    const ReadyCopies& ready_copies() const { return ready_; }
     SDL_Renderer* sdl_renderer() const { return renderer_; }
 
     // --- Canvas

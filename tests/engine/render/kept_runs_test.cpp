@@ -3,8 +3,7 @@
 // change must show in the very frame it happens.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <string>
 
 #include "engine/render/canvas_layer.h"
@@ -20,10 +19,10 @@ using engine::Rect2;
 using engine::Vec2;
 using render_test::SurfaceTarget;
 
-namespace {
+// Outside an anonymous namespace: the unity build compiles this file with its neighbours.
 
 // Stripes of colour over the whole canvas that move every frame: what the field does under the interface.
-class Field : public engine::Node2D {
+class KeptRunsField : public engine::Node2D {
 public:
     void draw(engine::Canvas& canvas) override {
         for (int i = 0; i < 12; ++i) {
@@ -36,7 +35,7 @@ public:
 
 // A panel drawing every kind of shape a HUD does: translucent fills with borders, soft circles, an outlined
 // text wider than its box, a tinted picture (the missing-picture checker) and a clipped part.
-class Panel : public engine::Node2D, public engine::KeepsDrawing {
+class KeptRunsPanel : public engine::Node2D, public engine::KeepsDrawing {
 public:
     bool keeps_drawing() const override { return keeps; }
     void draw(engine::Canvas& canvas) override {
@@ -63,9 +62,9 @@ public:
 struct KeptRunsTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(fonts.ok()) << "the game's fonts are missing";
-        field = tree.get_root()->add_child(std::make_unique<Field>());
+        field = tree.get_root()->add_child(std::make_unique<KeptRunsField>());
         auto* layer = tree.get_root()->add_child(std::make_unique<engine::CanvasLayer>("Hud"));
-        panel = layer->add_child(std::make_unique<Panel>());
+        panel = layer->add_child(std::make_unique<KeptRunsPanel>());
         panel->set_position({200, 500});
     }
 
@@ -76,16 +75,7 @@ struct KeptRunsTest : ::testing::Test {
         panel->keeps = false;
         direct.draw_frame(tree);
         panel->keeps = true;
-        int most = 0;
-        for (int y = 0; y < 960; ++y) {
-            for (int x = 0; x < 540; ++x) {
-                const Uint32 a = kept_target.rgb(x, y), b = direct_target.rgb(x, y);
-                for (int shift = 0; shift < 24; shift += 8)
-                    most = std::max(most, std::abs(static_cast<int>(a >> shift & 255) -
-                                                   static_cast<int>(b >> shift & 255)));
-            }
-        }
-        return most;
+        return render_test::largest_difference(kept_target.pixels(), direct_target.pixels());
     }
 
     test_support::TempDir dir;
@@ -96,11 +86,9 @@ struct KeptRunsTest : ::testing::Test {
     engine::Renderer kept{kept_target.renderer(), fonts, textures};
     engine::Renderer direct{direct_target.renderer(), fonts, textures};
     engine::SceneTree tree;
-    Field* field = nullptr;
-    Panel* panel = nullptr;
+    KeptRunsField* field = nullptr;
+    KeptRunsPanel* panel = nullptr;
 };
-
-}  // namespace
 
 TEST_F(KeptRunsTest, AKeptPanelLooksAsDrawnDirectlyAndChangesShowAtOnce) {
     // Blending onto a clear picture and dividing the cover back out rounds a colour by a step or two.
@@ -167,19 +155,27 @@ TEST(DrawList, ReachCoversWhatIsDrawnWithinTheClips) {
          {100, 50, 20, 20},
          {90, 40, 40, 40}},
         {"an outline's half width outside",
-         [](engine::Canvas& c) { c.draw_rect({100, 100, 50, 50}, Color{}, false, 10); },
+         [](engine::Canvas& c) {
+             c.draw_rect({100, 100, 50, 50}, Color{}, false, 10);
+         },
          {95, 95, 60, 60},
          {85, 85, 80, 80}},
         {"a circle's ring",
-         [](engine::Canvas& c) { c.draw_circle({200, 200}, 30, Color{}, false, 8); },
+         [](engine::Canvas& c) {
+             c.draw_circle({200, 200}, 30, Color{}, false, 8);
+         },
          {166, 166, 68, 68},
          {150, 150, 100, 100}},
         {"centred text wider than its box on both sides",
-         [&](engine::Canvas& c) { c.draw_text("abcdefghij", centred, {100, 100, 40, 20}); },
+         [&](engine::Canvas& c) {
+             c.draw_text("abcdefghij", centred, {100, 100, 40, 20});
+         },
          {70, 100, 100, 20},
          {50, 80, 140, 60}},
         {"a flipped picture (negative width)",
-         [](engine::Canvas& c) { c.draw_texture("p.png", {300, 0, -100, 50}); },
+         [](engine::Canvas& c) {
+             c.draw_texture("p.png", {300, 0, -100, 50});
+         },
          {200, 0, 100, 50},
          {190, -10, 120, 70}},
         {"cut to its clip",

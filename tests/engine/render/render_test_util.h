@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -102,9 +103,29 @@ public:
         return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
     }
 
+    // Every output pixel (0xRRGGBB), row by row.
+    std::vector<Uint32> pixels() const {
+        std::vector<Uint32> all;
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x) all.push_back(rgb(x, y));
+        return all;
+    }
+
 private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
+
+// The largest difference of one colour channel between two screens of the same size.
+inline int largest_difference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int d = static_cast<int>(a[i] >> shift & 255) - static_cast<int>(b[i] >> shift & 255);
+            most = std::max(most, d < 0 ? -d : d);
+        }
+    }
+    return most;
+}
 
 }  // namespace render_test

@@ -70,8 +70,6 @@ void Popup::ready() {
     if (auto* button = get_node_as<engine::Button>("%CancelBtn"))
         button->pressed.connect(*this, [this] { press_cancel(); });
     apply();
-    // The dimmer and the box are one picture once the box has popped in.
-    set_keep_drawing(true);
     // Nothing behind an open question can be pressed.
     if (engine::Gui* g = gui()) g->push_modal(*this);
     if (auto* pivot = get_node_as<engine::Node2D>("%Pivot")) pop_in(*pivot);
