@@ -80,11 +80,13 @@ struct KeptRunsTest : ::testing::Test {
 
     test_support::TempDir dir;
     engine::Fonts fonts;
-    engine::TextureCache textures{dir.path()};
+    // A cache of pictures serves one renderer at a time: one each.
+    engine::TextureCache kept_textures{dir.path()};
+    engine::TextureCache direct_textures{dir.path()};
     SurfaceTarget kept_target{540, 960};
     SurfaceTarget direct_target{540, 960};
-    engine::Renderer kept{kept_target.renderer(), fonts, textures};
-    engine::Renderer direct{direct_target.renderer(), fonts, textures};
+    engine::Renderer kept{kept_target.renderer(), fonts, kept_textures};
+    engine::Renderer direct{direct_target.renderer(), fonts, direct_textures};
     engine::SceneTree tree;
     KeptRunsField* field = nullptr;
     KeptRunsPanel* panel = nullptr;

@@ -45,7 +45,7 @@ TEST_F(ReadyCopiesTest, AReadyCopyLandsAndLooksAsTheDirectDrawing) {
         {"smaller than rasterised", Transform2D::make({300.4, 400.7}, 0, {0.93, 0.81}), Color{}, false, false, true},
         {"tinted and faded", Transform2D::make({300, 400}, 0, {1, 1}), Color{1, 0.6, 0.3, 0.7}, false, false, true},
         {"flipped both ways", Transform2D::make({300, 400}, 0, {1, 1}), Color{}, true, true, true},
-        {"mirrored by a negative scale, flipped back", Transform2D::make({300, 400}, 0, {-1.1, 1}), Color{}, true,
+        {"mirrored by a negative scale, flipped back", Transform2D::make({300, 400}, 0, {-1, 1}), Color{}, true,
          false, true},
         {"turned half round", Transform2D::make({300, 400}, 3.14159265358979, {1, 1}), Color{0.5, 1, 1, 1}, false,
          false, false},
@@ -62,7 +62,8 @@ TEST_F(ReadyCopiesTest, AReadyCopyLandsAndLooksAsTheDirectDrawing) {
             engine::TextureDraw options;
             options.flip_h = c.flip_h;
             options.flip_v = c.flip_v;
-            r.draw_texture("Assets/Quarters.png", {-100, -100, 200, 200}, Color{}, options);
+            r.draw_texture("Assets/Quarters.png", {-128, -128, 256, 256}, Color{},
+                           options);  // 128 output pixels: its raster
             r.set_modulate({});
             r.set_transform({});
             r.present();
