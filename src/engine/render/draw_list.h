@@ -38,7 +38,6 @@ public:
 
     // Empty again, recording for `metrics`, transform and tint reset.
     void restart(Canvas& metrics);
-    const std::vector<DrawCommand>& commands() const { return commands_; }
     // Trades recordings with `other` (no copy); each keeps its metrics.
     void swap(DrawList& other) noexcept { commands_.swap(other.commands_); }
     // Draws every command onto `canvas` as it was drawn here; the canvas is left with the last transform and
