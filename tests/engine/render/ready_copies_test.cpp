@@ -45,8 +45,8 @@ TEST_F(ReadyCopiesTest, AReadyCopyLandsAndLooksAsTheDirectDrawing) {
         {"smaller than rasterised", Transform2D::make({300.4, 400.7}, 0, {0.93, 0.81}), Color{}, false, false, true},
         {"tinted and faded", Transform2D::make({300, 400}, 0, {1, 1}), Color{1, 0.6, 0.3, 0.7}, false, false, true},
         {"flipped both ways", Transform2D::make({300, 400}, 0, {1, 1}), Color{}, true, true, true},
-        {"mirrored by a negative scale, flipped back", Transform2D::make({300, 400}, 0, {-1, 1}), Color{}, true,
-         false, true},
+        {"mirrored by a negative scale, flipped back", Transform2D::make({300, 400}, 0, {-1, 1}), Color{}, true, false,
+         true},
         {"turned half round", Transform2D::make({300, 400}, 3.14159265358979, {1, 1}), Color{0.5, 1, 1, 1}, false,
          false, false},
     };
