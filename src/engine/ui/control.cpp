@@ -227,7 +227,8 @@ const ClassInfo& Control::static_class_info() {
             .property("size_flags_stretch_ratio", &Control::get_stretch_ratio, &Control::set_stretch_ratio)
             .property("mouse_filter", &Control::get_mouse_filter_text, &Control::set_mouse_filter_text)
             .property("focus_mode", &Control::get_focus_mode_text, &Control::set_focus_mode_text)
-            .property("clip_contents", &Control::is_clipping_contents, &Control::set_clip_contents));
+            .property("clip_contents", &Control::is_clipping_contents, &Control::set_clip_contents)
+            .property("keep_drawing", &Control::keeps_drawing, &Control::set_keep_drawing));
     return info;
 }
 
