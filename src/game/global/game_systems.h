@@ -24,7 +24,9 @@
     SYSTEM(store)                   \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
-    SYSTEM(settings)
+    SYSTEM(settings)                \
+    SYSTEM(slot_transfer)           \
+    SYSTEM(welcome)
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
+#include "game/slot_transfer/slot_transfer_panel.h"
 #include "game/ui/interface_click.h"
 #include "game/ui/settings/cd_key_panel.h"
 
@@ -51,6 +52,11 @@ void SettingUi::ready() {
             play_interface_click();
             open_cd_key_panel();
         });
+    if (auto* button = get_node_as<engine::Button>("%TransferBtn"))
+        button->pressed.connect(*this, [this] {
+            play_interface_click();
+            open_slot_transfer_panel();
+        });
     // The state restores the slot's volumes first: it was connected when the game was installed.
     engine::service<EventBus>().load_save.connect(*this, [this] { show_settings(); });
     show_settings();
@@ -79,8 +85,12 @@ void SettingUi::show_value(SETTING_KEYS key) {
     if (bar && label) label->set_text(std::to_string(static_cast<int>(std::lround(bar->get_ratio() * 100))) + "%");
 }
 
-void SettingUi::open_cd_key_panel() {
-    if (auto panel = engine::service<Builder>().build(CDkeyPanel::SCENE)) add_child(std::move(panel));
+void SettingUi::open_cd_key_panel() { open_panel(CDkeyPanel::SCENE); }
+
+void SettingUi::open_slot_transfer_panel() { open_panel(SlotTransferPanel::SCENE); }
+
+void SettingUi::open_panel(std::string_view scene) {
+    if (auto panel = engine::service<Builder>().build(scene)) add_child(std::move(panel));
 }
 
 }  // namespace game
