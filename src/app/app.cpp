@@ -44,12 +44,15 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
-// The resources beside the executable (the build copies res/ there), unless --data-dir names others.
+// The resources beside the executable (the build copies res/ there), else where `cmake --install` put them
+// (share/ascend/res beside bin/), unless --data-dir names others.
 std::filesystem::path default_data_dir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return std::filesystem::current_path() / "res";
-    return exe.parent_path() / "res";
+    const std::filesystem::path beside = exe.parent_path() / "res";
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    return (exe.parent_path() / ASCEND_INSTALLED_DATA).lexically_normal();
 }
 
 // Everything a run holds, in the order it must go: the window outlives the services (closing it shuts SDL down),

@@ -8,9 +8,9 @@
 
 namespace app {
 
-int export_slot_to_file(const game::TesselSaver& saver, const SlotFile& target, std::ostream& out,
-                        std::ostream& err) {
-    const game::slot_transfer::Outcome exported = game::slot_transfer::export_slot(saver, game::slot_transfer::slot_of(saver, target.slot));
+int export_slot_to_file(const game::TesselSaver& saver, const SlotFile& target, std::ostream& out, std::ostream& err) {
+    const game::slot_transfer::Outcome exported =
+        game::slot_transfer::export_slot(saver, game::slot_transfer::slot_of(saver, target.slot));
     if (!exported.ok) {
         err << "ascend: --export-slot 存档位 " << target.slot << "：" << exported.message << "\n";
         return 1;

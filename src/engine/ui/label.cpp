@@ -106,7 +106,7 @@ void Label::set_valign_text(std::string name) {
 
 TextStyle Label::style() const {
     TextStyle s = get_theme().text_style(role_);
-    if (font_size_ > 0) s.size = font_size_;
+    if (font_size_ > 0) s.size = get_theme().scaled(font_size_);
     if (font_color_) s.color = *font_color_;
     if (outline_) s.effect = *outline_ ? TextEffect::OUTLINE : TextEffect::NONE;
     if (bold_) s.weight = *bold_ ? FontWeight::BOLD : FontWeight::REGULAR;

@@ -26,7 +26,8 @@
     SYSTEM(front)                   \
     SYSTEM(settings)                \
     SYSTEM(slot_transfer)           \
-    SYSTEM(welcome)
+    SYSTEM(welcome)                 \
+    SYSTEM(statistics)
 
 namespace game {
 

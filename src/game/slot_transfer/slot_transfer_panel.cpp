@@ -68,8 +68,8 @@ std::string SlotTransferPanel::export_current_slot() {
 }
 
 void SlotTransferPanel::import_text(int slot, std::string_view text) {
-    const slot_transfer::Outcome imported =
-        slot_transfer::import_slot(engine::service<TesselSaver>(), slot_transfer::slot_of(engine::service<TesselSaver>(), slot), text);
+    const slot_transfer::Outcome imported = slot_transfer::import_slot(
+        engine::service<TesselSaver>(), slot_transfer::slot_of(engine::service<TesselSaver>(), slot), text);
     engine::service<EventBus>().show_popup.emit(
         imported.ok ? "导入成功" : "导入失败",
         imported.ok ? "已导入到存档位 " + std::to_string(slot) + "，回到主菜单即可进入" : imported.message);
@@ -83,7 +83,8 @@ void SlotTransferPanel::show_slots() {
         if (!button) continue;
         const bool empty = saver.slot_use(slot_transfer::slot_of(saver, slot)) == SlotUse::EMPTY;
         button->set_disabled(!empty);
-        button->set_text(empty ? "导入到存档位 " + std::to_string(slot) : "存档位 " + std::to_string(slot) + " 已有存档");
+        button->set_text(empty ? "导入到存档位 " + std::to_string(slot)
+                               : "存档位 " + std::to_string(slot) + " 已有存档");
     }
 }
 

@@ -17,12 +17,12 @@ StatisticsState::StatisticsState(EventBus& bus, TesselSaver& saver, Master& mast
     // Every hit the hero's side lands on an enemy shows its number; that is the one place the bus tells of it.
     bus.show_damage_number.connect(*this,
                                    [this](engine::Vec2, const std::string& text, bool) { on_damage_dealt(text); });
-    bus.player_hited.connect(*this, [this](double damage) { damage_taken.set(damage_taken() + std::max(damage, 0.0)); });
+    bus.player_hited.connect(*this,
+                             [this](double damage) { damage_taken.set(damage_taken() + std::max(damage, 0.0)); });
     // The game state connected first, so the stage and floor it holds are already the new ones.
     bus.completed_level.connect(*this, [this] { note_stage(); });
-    bus.go_to_next_tower_level.connect(*this, [this] {
-        best_tower_floor.set(std::max(best_tower_floor(), master_.current_tower_level()));
-    });
+    bus.go_to_next_tower_level.connect(
+        *this, [this] { best_tower_floor.set(std::max(best_tower_floor(), master_.current_tower_level())); });
     bus.new_drop_item.connect(*this, [this](const InventoryItemPtr& item, engine::Vec2) {
         if (!item) return;
         const std::string quality(Const::name_of(item->quality));
@@ -43,10 +43,6 @@ std::int64_t StatisticsState::items_found_of(Const::EQUIPMENT_QUALITY quality) c
 
 void StatisticsState::add_play_time(double seconds) {
     if (seconds > 0) play_seconds.set(play_seconds() + seconds);
-}
-
-void StatisticsState::start_new_hero() {
-    for (FieldBase* field : fields_.fields()) field->reset_to_start();
 }
 
 void StatisticsState::on_load_save() {

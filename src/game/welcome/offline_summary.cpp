@@ -8,7 +8,7 @@ constexpr const char* CAPPED = "（已达上限）";
 
 }  // namespace
 
-std::string away_text(std::int64_t seconds) {
+std::string duration_text(std::int64_t seconds) {
     const std::int64_t minutes = seconds / 60;
     if (minutes == 0) return "不到1分钟";
     const std::int64_t days = minutes / (24 * 60);
@@ -23,7 +23,7 @@ std::string summary_text(const OfflineSummary& s) {
     const std::string rewards = "离线奖励：\n金币 " + std::to_string(s.coins) + (s.coins_capped ? CAPPED : "") +
                                 "\n经验 " + std::to_string(static_cast<std::int64_t>(s.xp_left));
     if (s.seconds_away <= 0) return rewards;
-    std::string text = "欢迎回来！你离开了" + away_text(s.seconds_away) + "\n" + rewards;
+    std::string text = "欢迎回来！你离开了" + duration_text(s.seconds_away) + "\n" + rewards;
     if (s.levels > 0 || s.xp_capped)
         text += "\n共获得经验 " + std::to_string(static_cast<std::int64_t>(s.xp)) + (s.xp_capped ? CAPPED : "") +
                 (s.levels > 0 ? "，提升 " + std::to_string(s.levels) + " 级" : "");

@@ -24,7 +24,7 @@ struct OfflineSummary {
 };
 
 // "2天3小时5分钟"; whole units from the largest present down to minutes; under a minute "不到1分钟".
-std::string away_text(std::int64_t seconds);
+std::string duration_text(std::int64_t seconds);
 // The popup's text: the time away, "离线奖励：", "金币 %s", "经验 %s", then what the figures mean (caps, levels,
 // the bag, a reminder after a day away). With no time away only the three reward lines.
 std::string summary_text(const OfflineSummary& summary);

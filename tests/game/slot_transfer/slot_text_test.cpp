@@ -27,7 +27,8 @@ TEST(SlotText, RowsComeBackInTheirOrderOnOneLineWithoutSpaces) {
     EXPECT_EQ(decode("\n  " + text + " \r\n").rows, ROWS);
     // Many rows alike compress well.
     engine::SlotEntries many;
-    for (int i = 0; i < 400; ++i) many.emplace_back("key_" + std::to_string(i), R"({"$type":"InventoryItem","level":3})");
+    for (int i = 0; i < 400; ++i)
+        many.emplace_back("key_" + std::to_string(i), R"({"$type":"InventoryItem","level":3})");
     const std::string long_text = encode(many);
     EXPECT_EQ(decode(long_text).rows, many);
     EXPECT_LT(long_text.size(), 400u * 20);

@@ -18,11 +18,17 @@ TEST(OfflineSummaryText, TheTimeAwayInDaysHoursAndMinutes) {
         std::int64_t seconds;
         const char* text;
     } cases[] = {
-        {0, "不到1分钟"},          {20, "不到1分钟"},           {59, "不到1分钟"},
-        {60, "1分钟"},             {3 * 3600, "3小时0分钟"},    {3 * 3600 + 59, "3小时0分钟"},
-        {86'400 - 60, "23小时59分钟"}, {3 * 86'400, "3天0小时0分钟"}, {86'400 + 2 * 3600 + 5 * 60, "1天2小时5分钟"},
+        {0, "不到1分钟"},
+        {20, "不到1分钟"},
+        {59, "不到1分钟"},
+        {60, "1分钟"},
+        {3 * 3600, "3小时0分钟"},
+        {3 * 3600 + 59, "3小时0分钟"},
+        {86'400 - 60, "23小时59分钟"},
+        {3 * 86'400, "3天0小时0分钟"},
+        {86'400 + 2 * 3600 + 5 * 60, "1天2小时5分钟"},
     };
-    for (const auto& c : cases) EXPECT_EQ(game::away_text(c.seconds), c.text) << c.seconds;
+    for (const auto& c : cases) EXPECT_EQ(game::duration_text(c.seconds), c.text) << c.seconds;
 }
 
 TEST(OfflineSummaryText, EachFactHasItsLineOnlyWhenItHolds) {
@@ -39,10 +45,11 @@ TEST(OfflineSummaryText, EachFactHasItsLineOnlyWhenItHolds) {
                              .xp_capped = true,
                              .level_capped = true,
                              .bag_full = true};
-    EXPECT_EQ(game::summary_text(all),
-              "欢迎回来！你离开了2天0小时0分钟\n离线奖励：\n金币 10000（已达上限）\n经验 120\n"
-              "共获得经验 5000（已达上限），提升 3 级\n已达最大等级，飞升后才能继续升级\n背包已满，之后掉落的装备会丢失\n"
-              "离线收益达到上限后就不再增加，记得常回来看看");
+    EXPECT_EQ(
+        game::summary_text(all),
+        "欢迎回来！你离开了2天0小时0分钟\n离线奖励：\n金币 10000（已达上限）\n经验 120\n"
+        "共获得经验 5000（已达上限），提升 3 级\n已达最大等级，飞升后才能继续升级\n背包已满，之后掉落的装备会丢失\n"
+        "离线收益达到上限后就不再增加，记得常回来看看");
     // No time away at all (the clock went back): only what was paid.
     EXPECT_EQ(game::summary_text(OfflineSummary{}), "离线奖励：\n金币 0\n经验 0");
 }
@@ -99,7 +106,7 @@ TEST_F(OfflineSummaryOfTheReward, TheFiguresAreThoseTheRewardRulesPaid) {
         ASSERT_EQ(popups.size(), 1u);
         EXPECT_EQ(popups[0].first, "离线奖励");
         EXPECT_EQ(popups[0].second, game::summary_text(s));
-        EXPECT_NE(popups[0].second.find("离开了" + game::away_text(c.away)), std::string::npos);
+        EXPECT_NE(popups[0].second.find("离开了" + game::duration_text(c.away)), std::string::npos);
         EXPECT_EQ(popups[0].second.find("已达上限") != std::string::npos, s.xp_capped || s.coins_capped);
         EXPECT_EQ(popups[0].second.find("记得常回来看看") != std::string::npos, c.away > 86'400);
     }

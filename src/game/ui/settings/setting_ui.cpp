@@ -52,6 +52,20 @@ void SettingUi::ready() {
             play_interface_click();
             open_cd_key_panel();
         });
+    for (const std::int64_t scale : SettingsState::TEXT_SCALES)
+        if (auto* button = text_scale_button(scale))
+            button->pressed.connect(*this, [this, scale] {
+                play_interface_click();
+                engine::service<SettingsState>().text_scale.set(scale);
+                show_settings();
+            });
+    for (auto [name, field] : {std::pair{"%ReduceFlashesBox", &SettingsState::reduce_flashes},
+                               std::pair{"%ShowDpsBox", &SettingsState::show_dps}})
+        if (auto* box = get_node_as<engine::BaseButton>(name))
+            box->toggled.connect(*this, [field](bool on) {
+                Field<bool>& setting = engine::service<SettingsState>().*field;
+                if (setting() != on) setting.set(on);
+            });
     if (auto* button = get_node_as<engine::Button>("%TransferBtn"))
         button->pressed.connect(*this, [this] {
             play_interface_click();
@@ -70,8 +84,17 @@ void SettingUi::apply_setting(SETTING_KEYS key) {
     show_value(key);
 }
 
+engine::Button* SettingUi::text_scale_button(std::int64_t scale) const {
+    return get_node_as<engine::Button>("%TextScale" + std::to_string(scale));
+}
+
 void SettingUi::show_settings() {
     const SettingsState& state = engine::service<SettingsState>();
+    for (const std::int64_t scale : SettingsState::TEXT_SCALES)
+        if (engine::Button* button = text_scale_button(scale)) button->set_button_pressed(state.text_scale() == scale);
+    if (auto* box = get_node_as<engine::BaseButton>("%ReduceFlashesBox"))
+        box->set_button_pressed(state.reduce_flashes());
+    if (auto* box = get_node_as<engine::BaseButton>("%ShowDpsBox")) box->set_button_pressed(state.show_dps());
     for (const Setting& s : SETTINGS) {
         // A move writes only its own volume, so the others are still the ones the state holds.
         if (engine::HSlider* bar = slider(s.key)) bar->set_value(state.volume(s.key)());
