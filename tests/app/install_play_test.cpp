@@ -37,7 +37,8 @@ TEST(Install, TheTreeHoldsTheGameItsDataTheDesktopEntryAndTheIcon) {
 
     // Started from the menu, it finds its data beside bin/ under share/.
     test_support::TempDir saves;
-    const auto run = test_support::run_game_binary(binary.string(), "--headless --frames 5 --save-dir " + saves.path().string());
+    const auto run =
+        test_support::run_game_binary(binary.string(), "--headless --frames 5 --save-dir " + saves.path().string());
     EXPECT_EQ(run.status, 0) << run.output;
 }
 

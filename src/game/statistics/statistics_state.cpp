@@ -19,10 +19,13 @@ StatisticsState::StatisticsState(EventBus& bus, TesselSaver& saver, Master& mast
                                    [this](engine::Vec2, const std::string& text, bool) { on_damage_dealt(text); });
     bus.player_hited.connect(*this,
                              [this](double damage) { damage_taken.set(damage_taken() + std::max(damage, 0.0)); });
-    // The game state connected first, so the stage and floor it holds are already the new ones.
-    bus.completed_level.connect(*this, [this] { note_stage(); });
-    bus.go_to_next_tower_level.connect(
-        *this, [this] { best_tower_floor.set(std::max(best_tower_floor(), master_.current_tower_level())); });
+    // The best stage and floor follow the game state's fields, whoever assigns them (the stage's own handler of
+    // completed_level runs after this service's would).
+    master.field_changed.connect(*this, [this](std::string_view name) {
+        if (name == "current_level") note_stage();
+        if (name == "current_tower_level")
+            best_tower_floor.set(std::max(best_tower_floor(), master_.current_tower_level()));
+    });
     bus.new_drop_item.connect(*this, [this](const InventoryItemPtr& item, engine::Vec2) {
         if (!item) return;
         const std::string quality(Const::name_of(item->quality));
@@ -47,9 +50,9 @@ void StatisticsState::add_play_time(double seconds) {
 
 void StatisticsState::on_load_save() {
     // A slot saved before the figures existed holds none of them: it starts from zero, not from another slot's.
-    for (FieldBase* field : fields_.fields()) field->reset_to_start();
-    fields_.restore_all();
-    note_stage();
+    for (FieldBase* field : fields_.fields())
+        if (!fields_.restore(*field)) field->reset_to_start();
+    // The game state's own load, after this one, assigns the slot's stage, which the best stage then follows.
     fields_.write_all();
 }
 

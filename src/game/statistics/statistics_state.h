@@ -1,8 +1,8 @@
 // StatisticsState: the hero's lifetime figures of a slot, counted from the event bus and declared as a field table
 // (field_table.h): play time, kills, deaths, damage dealt and taken, the best single hit, the highest stage and
-// tower floor, items found by quality, gacha pulls and the companions they gave, dungeons won. Nothing an ascension
-// does clears them. A continued slot restores them (a slot saved before they existed starts them at zero). One instance
-// lives in the service registry, provided by the statistics system.
+// tower floor (followed on Master's fields), items found by quality, gacha pulls and the companions they gave, dungeons
+// won. Nothing an ascension does clears them. A continued slot restores them (a slot saved before they existed starts
+// them at zero). One instance lives in the service registry, provided by the statistics system.
 #pragma once
 
 #include <cstdint>

@@ -24,12 +24,13 @@ std::string summary_text(const OfflineSummary& s) {
                                 "\n经验 " + std::to_string(static_cast<std::int64_t>(s.xp_left));
     if (s.seconds_away <= 0) return rewards;
     std::string text = "欢迎回来！你离开了" + duration_text(s.seconds_away) + "\n" + rewards;
+    // Lines short enough for the popup at the largest text size.
     if (s.levels > 0 || s.xp_capped)
-        text += "\n共获得经验 " + std::to_string(static_cast<std::int64_t>(s.xp)) + (s.xp_capped ? CAPPED : "") +
-                (s.levels > 0 ? "，提升 " + std::to_string(s.levels) + " 级" : "");
+        text += "\n共获得经验 " + std::to_string(static_cast<std::int64_t>(s.xp)) + (s.xp_capped ? CAPPED : "");
+    if (s.levels > 0) text += "\n提升 " + std::to_string(s.levels) + " 级";
     if (s.level_capped) text += "\n已达最大等级，飞升后才能继续升级";
     if (s.bag_full) text += "\n背包已满，之后掉落的装备会丢失";
-    if (s.seconds_away > OfflineSummary::DAY_SECONDS) text += "\n离线收益达到上限后就不再增加，记得常回来看看";
+    if (s.seconds_away > OfflineSummary::DAY_SECONDS) text += "\n离线收益到了上限就不再增加，\n记得常回来看看";
     return text;
 }
 

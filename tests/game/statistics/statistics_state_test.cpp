@@ -34,11 +34,9 @@ void play(test_support::GameFixture& game) {
     bus.get_friend.emit(3);
     bus.enter_dungeon_and_success.emit();
     game.master->current_level.set(7);
-    bus.completed_level.emit();  // the game state raises the stage first: 8
+    bus.completed_level.emit();  // the game state raises the stage: 8
     game.master->current_tower_level.set(12);
-    bus.go_to_next_tower_level.emit();
     game.master->current_tower_level.set(4);  // a later, lower climb keeps the best
-    bus.go_to_next_tower_level.emit();
 }
 
 void expect_played(const game::StatisticsState& s) {

@@ -48,8 +48,8 @@ TEST(OfflineSummaryText, EachFactHasItsLineOnlyWhenItHolds) {
     EXPECT_EQ(
         game::summary_text(all),
         "欢迎回来！你离开了2天0小时0分钟\n离线奖励：\n金币 10000（已达上限）\n经验 120\n"
-        "共获得经验 5000（已达上限），提升 3 级\n已达最大等级，飞升后才能继续升级\n背包已满，之后掉落的装备会丢失\n"
-        "离线收益达到上限后就不再增加，记得常回来看看");
+        "共获得经验 5000（已达上限）\n提升 3 级\n已达最大等级，飞升后才能继续升级\n背包已满，之后掉落的装备会丢失\n"
+        "离线收益到了上限就不再增加，\n记得常回来看看");
     // No time away at all (the clock went back): only what was paid.
     EXPECT_EQ(game::summary_text(OfflineSummary{}), "离线奖励：\n金币 0\n经验 0");
 }

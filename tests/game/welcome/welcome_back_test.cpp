@@ -28,11 +28,17 @@ protected:
         }
         return hud;
     }
+    // The offline reward's popup on screen; what its levels put up before it (their summary) is closed first.
     game::Popup* come_back_after(std::int64_t seconds) {
         master->last_leave_time.set(game::TimeResource::at(*clock, clock->unix_seconds() - seconds));
         master->get_offline_reward();
-        frames(1);
-        return dynamic_cast<game::Popup*>(hud->get_modals()->shown());
+        for (int guard = 0; guard < 10; ++guard) {
+            frames(1);
+            engine::Node* up = hud->get_modals()->shown();
+            if (auto* popup = dynamic_cast<game::Popup*>(up); popup && popup->get_title() == "离线奖励") return popup;
+            if (up) up->queue_free();
+        }
+        return nullptr;
     }
 
     game::Hud* hud = nullptr;

@@ -1,5 +1,6 @@
-// The text size setting: every screen follows it through the interface's theme, and at the largest size no label or
-// button of any page the HUD opens is squeezed below its text or pushed out of its page.
+// The text size setting: every screen follows it through the interface's theme, and at every size no label or button
+// of any page the HUD opens, nor of the HUD's own strips, is squeezed below its text, pushed out of its page or cut
+// off by a box that clips.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "../hud/hud_fixture.h"
+#include "engine/render/draw_pass.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
@@ -61,8 +63,12 @@ std::vector<std::string> overflows(engine::Control& page, engine::Canvas& metric
         auto* control = dynamic_cast<engine::Control*>(v.node);
         if (control && !control->is_visible_in_tree()) continue;
         Visit next = v;
-        // A scroll box lets its content run on downwards, never sideways.
-        if (auto* scroll = dynamic_cast<engine::ScrollContainer*>(v.node)) next = {v.node, scroll->get_global_rect(), true};
+        // A scroll box lets its content run on downwards, never sideways; a box that clips cuts off what leaves it.
+        if (auto* scroll = dynamic_cast<engine::ScrollContainer*>(v.node)) {
+            next = {v.node, scroll->get_global_rect(), true};
+        } else if (control && control->is_clipping_contents()) {
+            next = {v.node, control->get_global_rect(), false};
+        }
         if (control) {
             if (const std::string why = overflow_of(*control, v.bounds, v.scrolls, metrics); !why.empty())
                 found.push_back(std::string(control->get_name()) + ": " + why);
@@ -83,10 +89,19 @@ TEST_F(HudTest, AtEachTextSizeEveryPageTheHudOpensKeepsItsTextsInTheirBoxes) {
             SCOPED_TRACE(std::to_string(scale) + "% " + row.prefab);
             hud->change_page(row.page);
             fixture.frames(2);
-            fixture.gui->update_layout();
+            // Two frames' layout and drawing: a wrapping label measures its height at the width it was given.
+            for (int frame = 0; frame < 2; ++frame) {
+                fixture.gui->update_layout();
+                engine::draw_scene(*fixture.tree, fixture.canvas);
+            }
             engine::Control* page = hud->get_page(row.page);
             ASSERT_NE(page, nullptr);
             for (const std::string& problem : overflows(*page, fixture.canvas)) ADD_FAILURE() << problem;
+        }
+        // The HUD's own strips stay on screen around every page.
+        for (const char* strip : {"TopBar", "StageStrip", "BottomBar"}) {
+            SCOPED_TRACE(std::to_string(scale) + "% " + strip);
+            for (const std::string& problem : overflows(*node(strip), fixture.canvas)) ADD_FAILURE() << problem;
         }
         hud->change_page(game::PAGE::HOME);
     }
@@ -108,7 +123,8 @@ TEST_F(HudTest, TheTextSizeScalesEveryRoleAndSizeAControlSetsItself) {
     }
     EXPECT_EQ(fixture.gui->get_theme(), nullptr);  // 100 %: the standard look itself
     // A number that is no offered size is taken to the nearest one, also when a slot holds it.
-    for (const auto& [given, kept] : {std::pair{130, 125}, std::pair{400, 150}, std::pair{0, 100}, std::pair{112, 100}}) {
+    for (const auto& [given, kept] :
+         {std::pair{130, 125}, std::pair{400, 150}, std::pair{0, 100}, std::pair{112, 100}}) {
         settings.text_scale.set(given);
         EXPECT_EQ(settings.text_scale(), kept) << given;
     }
