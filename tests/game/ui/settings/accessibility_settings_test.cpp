@@ -8,11 +8,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "game/global/master.h"
+#include "game/rewards/master_fixture.h"
 #include "game/slot_transfer/slot_transfer.h"
 #include "game/slot_transfer/slot_transfer_panel.h"
 #include "game/ui/settings/setting_ui.h"
 #include "game/ui/settings/settings_state.h"
-#include "game/rewards/master_fixture.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -39,8 +39,8 @@ TEST_F(AccessibilitySettings, TheTextSizeButtonsHoldTheSizeInUseAndTheSwitchesWr
         for (const std::int64_t other : game::SettingsState::TEXT_SCALES)
             EXPECT_EQ(button("TextScale" + std::to_string(other))->is_button_pressed(), other == scale) << other;
     }
-    for (const auto& [name, key] : {std::pair{"ReduceFlashesBox", "setting_reduce_flashes"},
-                                    std::pair{"ShowDpsBox", "setting_show_dps"}}) {
+    for (const auto& [name, key] :
+         {std::pair{"ReduceFlashesBox", "setting_reduce_flashes"}, std::pair{"ShowDpsBox", "setting_show_dps"}}) {
         const bool before = fixture.saver->get_data(key).to_bool(false);
         ASSERT_TRUE(fixture.click(*button(name)));
         EXPECT_TRUE(fixture.saver->get_data(key) == engine::Variant(!before)) << name;
@@ -64,7 +64,8 @@ TEST_F(AccessibilitySettings, TheTransferPanelExportsTheCurrentSlotAndImportsOnl
     auto* panel = dynamic_cast<game::SlotTransferPanel*>(page->find_child("SlotTransferPanel", false));
     ASSERT_NE(panel, nullptr);
     // Slot 1 is saved by the export itself; until then all three are free.
-    for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(panel->get_node_as<engine::Button>("%ImportBtn" + std::to_string(slot))->is_disabled());
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_FALSE(panel->get_node_as<engine::Button>("%ImportBtn" + std::to_string(slot))->is_disabled());
 
     const std::string line = panel->export_current_slot();
     ASSERT_FALSE(line.empty());
