@@ -9,6 +9,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
+#include "engine/ui/progress_bar.h"
 #include "engine/ui/theme.h"
 #include "ui_test_util.h"
 
@@ -61,6 +62,30 @@ TEST(UiTextScale, AShrinkToFitLabelDrawsItsTextInsideItsBox) {
             if (call.kind == "text" && call.text == "国国国国") drawn = call.rect.w;
         EXPECT_DOUBLE_EQ(drawn, shrink ? 100 : 160) << shrink;
     }
+}
+
+TEST(UiTextScale, AShrinkToFitBarKeepsItsHeightAndDrawsItsPercentageInside) {
+    ui_test::GuiFixture f;
+    f.gui->set_theme(scaled_theme(1.5));
+    auto bar = std::make_unique<engine::ProgressBar>();
+    bar->set_show_percentage(true);
+    bar->set_shrink_to_fit(true);
+    bar->set_value(100);
+    bar->set_position({0, 0});
+    bar->set_size({200, 32});
+    auto* shown = f.add(std::move(bar));
+    f.layout();
+    EXPECT_DOUBLE_EQ(shown->get_size().y, 32);
+    f.canvas.calls.clear();
+    engine::draw_scene(*f.tree, f.canvas);
+    bool drawn = false;
+    for (const auto& call : f.canvas.calls) {
+        if (call.kind != "text") continue;
+        drawn = true;
+        EXPECT_LE(call.rect.h, 32.0 + 1e-9) << call.text;
+        EXPECT_LE(call.rect.w, 200.0 + 1e-9) << call.text;
+    }
+    EXPECT_TRUE(drawn);
 }
 
 }  // namespace
