@@ -497,7 +497,7 @@ function check_logical(logical) {
 // otherwise be dropped and the picture drawn without it.
 const RANGE_KEYS = ['path', 'from', 'to', 'key', 'recipe'];
 const RULE_KEYS = ['table', 'field', 'path', 'parts', 'recipe', 'pool', 'motif_icons', 'theme_colours', 'colour_field',
-    'colours', 'colour_keys', 'marks'];
+    'colours', 'colour_keys'];
 const PART_KEYS = ['path', 'recipe'];
 
 function check_keys(object, known, source) {
@@ -607,8 +607,6 @@ function resolve_table_recipe(recipe, value, row, rule, manifest, used) {
     if (rule.colour_field && row && rule.colours) {
         const colour = rule.colours[String(row[rule.colour_field])];
         if (colour) for (const key of rule.colour_keys ?? ['bg']) recipe[key] = colour;
-        // The quality told by a corner mark too, not by colour alone.
-        Object.assign(recipe, rule.marks?.[String(row[rule.colour_field])] ?? {});
     }
 }
 
