@@ -135,7 +135,7 @@ StyleBox Button::box_for(DrawMode mode) const {
 TextStyle Button::text_style(DrawMode mode) const {
     const Theme& theme = get_theme();
     TextStyle style = theme.text_style(role_);
-    if (font_size_ > 0) style.size = font_size_;
+    if (font_size_ > 0) style.size = theme.scaled(font_size_);
     if (role_ == TextRole::BODY) style.weight = FontWeight::BOLD;
     if (mode == DrawMode::DISABLED)
         style.color = theme.text_disabled;

@@ -166,6 +166,9 @@ public:
     const Theme& get_theme() const;
     std::shared_ptr<const Theme> get_theme_ptr() const;
     void set_theme(std::shared_ptr<const Theme> theme);
+    // The theme this control follows changed (its own, an ancestor's or the interface's): it and everything below
+    // measure again.
+    void theme_changed();
     // Lays the tree out first when this is a top-level control, then draws through draw_control().
     void draw(Canvas& canvas) final;
 

@@ -31,7 +31,10 @@
     SYSTEM(challenges)              \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
-    SYSTEM(settings)
+    SYSTEM(settings)                \
+    SYSTEM(slot_transfer)           \
+    SYSTEM(welcome)                 \
+    SYSTEM(statistics)
 
 namespace game {
 
