@@ -1,12 +1,14 @@
 // The interface's theme and the text scale: controls without a theme of their own take the Gui's and measure anew
-// when it changes; a shrink-to-fit label draws a text wider than its box small enough to fit.
+// when it changes; a shrink-to-fit label or button draws a text wider than its box small enough to fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "engine/render/draw_pass.h"
 #include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
@@ -61,6 +63,32 @@ TEST(UiTextScale, AShrinkToFitLabelDrawsItsTextInsideItsBox) {
         for (const auto& call : f.canvas.calls)
             if (call.kind == "text" && call.text == "国国国国") drawn = call.rect.w;
         EXPECT_DOUBLE_EQ(drawn, shrink ? 100 : 160) << shrink;
+    }
+}
+
+TEST(UiTextScale, AShrinkToFitButtonAsksNoWidthForItsTextAndDrawsItInsideItsMargins) {
+    for (const bool shrink : {false, true}) {
+        ui_test::GuiFixture f;
+        auto button = std::make_unique<engine::Button>("国国国国国国");
+        button->set_font_size(40);  // 240 wide
+        button->set_shrink_to_fit(shrink);
+        button->set_position({0, 0});
+        button->set_size({200, 100});
+        auto* shown = f.add(std::move(button));
+        f.layout();
+        const engine::Theme& theme = shown->get_theme();
+        const double margins = theme.button_normal.margin_size().x;
+        EXPECT_DOUBLE_EQ(shown->get_combined_minimum_size().x,
+                         shrink ? std::max(theme.touch_target, margins) : 240 + margins);
+        f.canvas.calls.clear();
+        engine::draw_scene(*f.tree, f.canvas);
+        double drawn = -1;
+        for (const auto& call : f.canvas.calls)
+            if (call.kind == "text" && call.text == "国国国国国国") drawn = call.rect.w;
+        if (shrink)
+            EXPECT_LE(drawn, shown->get_size().x - margins + 1e-9);
+        else
+            EXPECT_DOUBLE_EQ(drawn, 240);
     }
 }
 
