@@ -36,7 +36,7 @@ std::vector<std::pair<std::string, std::string>> StatisticsPanel::rows(const Sta
         {"造成伤害", amount(s.damage_dealt())},
         {"承受伤害", amount(s.damage_taken())},
         {"最高一击", amount(s.best_hit())},
-        {"最高关卡", "第 " + std::to_string(s.best_stage()) + " 关"},
+        {"最高关卡", "第 " + std::to_string(s.highest_stage()) + " 关"},
         {"爬塔最高层", std::to_string(s.best_tower_floor()) + " 层"},
     };
     for (int q = 0; q < static_cast<int>(Const::member_count<Const::EQUIPMENT_QUALITY>); ++q) {

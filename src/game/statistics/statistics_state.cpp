@@ -44,6 +44,8 @@ std::int64_t StatisticsState::items_found_of(Const::EQUIPMENT_QUALITY quality) c
     return count ? count->to_int() : 0;
 }
 
+std::int64_t StatisticsState::highest_stage() const { return std::max(best_stage(), master_.current_level()); }
+
 void StatisticsState::add_play_time(double seconds) {
     if (seconds > 0) play_seconds.set(play_seconds() + seconds);
 }

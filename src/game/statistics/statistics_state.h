@@ -43,6 +43,8 @@ public:
     Field<std::int64_t> dungeons_won{fields_, {.name = "dungeons_won", .key = "statistics_dungeons_won", .start = 0}};
 
     std::int64_t items_found_of(Const::EQUIPMENT_QUALITY quality) const;
+    // The best stage, counting the one the hero stands on: a new hero is on stage 1 before any stage changes.
+    std::int64_t highest_stage() const;
     // The battle screen's clock: game seconds spent in the world.
     void add_play_time(double seconds);
     const FieldTable& fields() const { return fields_; }

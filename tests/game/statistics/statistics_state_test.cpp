@@ -59,6 +59,9 @@ void expect_played(const game::StatisticsState& s) {
 TEST(StatisticsState, EachFigureIsCountedFromItsEventAndSavedUnderItsKey) {
     test_support::GameFixture game;
     auto& stats = game.services.get<game::StatisticsState>();
+    // Before any stage changes the hero already stands on the first.
+    EXPECT_EQ(stats.highest_stage(), game.master->current_level());
+    EXPECT_GE(stats.highest_stage(), 1);
     play(game);
     expect_played(stats);
     EXPECT_TRUE(game.saver->get_data("statistics_kills") == engine::Variant(std::int64_t{3}));
