@@ -22,6 +22,7 @@
     SYSTEM(skills)                  \
     SYSTEM(forge)                   \
     SYSTEM(store)                   \
+    SYSTEM(ranking)                 \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)

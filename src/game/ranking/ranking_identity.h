@@ -1,0 +1,39 @@
+// RankingIdentity: the slot's id on the leaderboard, random, made the first time a slot is loaded without one and
+// kept in the slot ("ranking_player_id"). The service keeps one best entry per id, so opening the ranking page
+// again does not fill the board with copies and two heroes of one name stay apart. Provided by the ranking system.
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "game/global/field_table.h"
+
+namespace game {
+
+class EventBus;
+class TesselSaver;
+
+class RankingIdentity : public engine::Object {
+private:
+    FieldTable fields_;
+
+public:
+    static constexpr const char* SAVE_KEY = "ranking_player_id";
+    static constexpr std::size_t ID_BYTES = 16;
+
+    RankingIdentity(EventBus& bus, TesselSaver& saver);
+
+    Field<std::string> player_id{
+        fields_, {.name = "ranking_player_id", .key = SAVE_KEY, .start = "", .valid = [](const std::string& id) {
+                      return is_player_id(id);
+                  }}};
+
+    // 32 lower-case hex digits (or empty: not made yet).
+    static bool is_player_id(const std::string& id);
+    const FieldTable& fields() const { return fields_; }
+
+private:
+    void on_load_save();
+};
+
+}  // namespace game
