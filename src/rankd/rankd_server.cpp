@@ -31,6 +31,7 @@ RankdServer::RankdServer(ScoreApi& api, int threads) : api_(api), server_(std::m
                  });
     // A body past the bound, and every path we do not serve, still answer JSON.
     server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (!response.body.empty()) return;  // a route's own answer
         const char* code = response.status == 413 ? "body_too_large" : response.status == 404 ? "not_found" : "error";
         response.set_content(std::string("{\"error\":\"") + code + "\"}", "application/json; charset=utf-8");
     });

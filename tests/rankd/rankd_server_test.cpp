@@ -32,18 +32,19 @@ TEST(RankdServer, PostsAndReadsOverHttpAndAnswersJsonToEverythingElse) {
         const char* what;
         httplib::Result result;
         int status;
+        const char* error;
     } cases[] = {
-        {"a huge body", client.Post(scores, std::string(64 * 1024, '{'), "application/json"), 413},
-        {"bad JSON", client.Post(scores, "{{{", "application/json"), 400},
-        {"a bad count", client.Get("/v1/games/" + GAME + "/top?n=100000"), 400},
-        {"a game id with odd characters", client.Get("/v1/games/a%2F..%2Fb/top"), 404},
-        {"a path we do not serve", client.Get("/admin"), 404},
+        {"a huge body", client.Post(scores, std::string(64 * 1024, '{'), "application/json"), 413, "body_too_large"},
+        {"bad JSON", client.Post(scores, "{{{", "application/json"), 400, "bad_json"},
+        {"a bad count", client.Get("/v1/games/" + GAME + "/top?n=100000"), 400, "bad_count"},
+        {"a game id with odd characters", client.Get("/v1/games/a%2F..%2Fb/top"), 404, "not_found"},
+        {"a path we do not serve", client.Get("/admin"), 404, "not_found"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.result);
         EXPECT_EQ(c.result->status, c.status);
-        EXPECT_TRUE(nlohmann::json::parse(c.result->body, nullptr, false).contains("error")) << c.result->body;
+        EXPECT_EQ(nlohmann::json::parse(c.result->body, nullptr, false).value("error", ""), c.error) << c.result->body;
     }
 }
 

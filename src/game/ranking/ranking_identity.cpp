@@ -1,13 +1,10 @@
 #include "game/ranking/ranking_identity.h"
 
-#include "game/global/event_bus.h"
 #include "game/leaderboard/score_signature.h"
 
 namespace game {
 
-RankingIdentity::RankingIdentity(EventBus& bus, TesselSaver& saver) : fields_("RankingIdentity", saver) {
-    bus.load_save.connect(*this, [this] { on_load_save(); });
-}
+RankingIdentity::RankingIdentity(TesselSaver& saver) : fields_("RankingIdentity", saver) {}
 
 bool RankingIdentity::is_player_id(const std::string& id) {
     if (id.empty()) return true;
@@ -17,9 +14,9 @@ bool RankingIdentity::is_player_id(const std::string& id) {
     return true;
 }
 
-void RankingIdentity::on_load_save() {
-    // Another slot's id must never carry over: a slot without one gets a new one.
+const std::string& RankingIdentity::id() {
     if (!fields_.restore(player_id) || player_id().empty()) player_id.set(random_hex(ID_BYTES));
+    return player_id();
 }
 
 }  // namespace game

@@ -1,9 +1,8 @@
 #include "game/ranking/ranking_list.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
-#include "engine/scene/scene_timer.h"
-#include "engine/scene/scene_tree.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tab_container.h"
@@ -33,6 +32,7 @@ void RankingList::ready() {
             open();
         } else {
             round_owner_.reset();
+            waiting_since_.reset();
             remove_rows();
         }
     });
@@ -79,20 +79,18 @@ void RankingList::open() {
     master.update_player_score();
     // The page shows and hides, not the line inside it: it is told.
     if (auto* own = get_node_as<RankingListItem>("%PlayerItem")) own->show_player_line();
-    const std::string player_id = engine::service<RankingIdentity>().player_id();
+    const std::string player_id = engine::service<RankingIdentity>().id();
     auto saved =
         engine::service<LeaderboardClient>().save_score(master.player_name(), master.player_score(), player_id);
-    // Nothing a service does keeps the page waiting longer than this.
-    if (auto* tree = get_tree()) {
-        auto timer = tree->create_timer(TIMEOUT_SECONDS);
-        timer->timeout.connect(*round_owner_, [this] {
-            if (get_current_tab() == TAB::WAITING) {
-                engine::log_info("排行榜超时");
-                fail();
-            }
-        });
-    }
+    waiting_since_ = engine::service<engine::Clock>().unix_seconds();
     await(saved, &RankingList::on_saved);
+}
+
+void RankingList::process(double) {
+    // Nothing a service does keeps the page waiting longer than this; whole seconds make it five to six.
+    if (!waiting_since_ || engine::service<engine::Clock>().unix_seconds() - *waiting_since_ <= TIMEOUT_SECONDS) return;
+    engine::log_info("排行榜超时");
+    fail();
 }
 
 void RankingList::on_saved(const LeaderboardRequest& saved) {
@@ -113,6 +111,7 @@ void RankingList::on_top(const LeaderboardRequest& top) {
         fail();
         return;
     }
+    waiting_since_.reset();
     show_tab(TAB::LIST);
     add_rows(top);
     if (!engine::service<LeaderboardClient>().is_online()) show_status(LOCAL_ONLY_TEXT, false);
@@ -121,6 +120,7 @@ void RankingList::on_top(const LeaderboardRequest& top) {
 void RankingList::fail() {
     // A new round: whatever the service says later is no longer awaited.
     round_owner_ = std::make_shared<engine::Object>();
+    waiting_since_.reset();
     remove_rows();
     show_tab(TAB::LIST);
     show_status(UNREACHABLE_TEXT, true);

@@ -1,13 +1,15 @@
 // RankingList: the HUD page RANKING_LIST (prefab "Scene/UI/RankingList"). Each time it is shown it refreshes the
 // hero's power, saves it under the hero's name and the slot's id, keeps the returned id in
 // `Master.player_socre_id`, and lists the top 50 from #1 with the hero's own line at the foot; hidden, it drops
-// its rows. Tab 0 of `Tabs` is the waiting view, tab 1 the list. When the service does not answer within
-// TIMEOUT_SECONDS, or answers with an error, the page says "排行榜暂时无法连接", offers a retry and lists this
-// machine's table instead; answers that come later are ignored. Without an online account the page lists this
-// machine's table and says so. Owned by the HUD's page container.
+// its rows. Tab 0 of `Tabs` is the waiting view, tab 1 the list. When the service has not answered after
+// TIMEOUT_SECONDS of wall-clock time (the network's time, not the game's), or answers with an error, the page says
+// "排行榜暂时无法连接", offers a retry and lists this machine's table instead; answers that come later are ignored.
+// Without an online account the page lists this machine's table and says so. Owned by the HUD's page container.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/ui/control.h"
@@ -20,7 +22,7 @@ public:
     static constexpr std::string_view SCENE = "Scene/UI/RankingList";
     static constexpr const char* TITLE = "排行榜";
     static constexpr int TOP_COUNT = 50;
-    static constexpr double TIMEOUT_SECONDS = 5.0;
+    static constexpr std::int64_t TIMEOUT_SECONDS = 5;
     static constexpr const char* UNREACHABLE_TEXT = "排行榜暂时无法连接";
     static constexpr const char* LOCAL_ONLY_TEXT = "未配置在线排行榜，显示本机排行";
     enum class TAB { WAITING = 0, LIST = 1 };
@@ -34,6 +36,7 @@ public:
     TAB get_current_tab() const;
 
     void ready() override;
+    void process(double delta) override;
 
 private:
     void show_tab(TAB tab);
@@ -49,6 +52,8 @@ private:
     // Each opening, hiding or failure starts a new round whose owner holds the connections to its answers and
     // its time-out, so an answer of an older round is dropped.
     std::shared_ptr<engine::Object> round_owner_;
+    // The wall-clock second the open round began waiting; none when nothing is awaited from the service.
+    std::optional<std::int64_t> waiting_since_;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 
 #include "engine/scene/node_classes.h"
 #include "game/global/builder.h"
-#include "game/global/event_bus.h"
 #include "game/global/game_systems.h"
 #include "game/global/system_installer.h"
 #include "game/global/tessel_saver.h"
@@ -15,9 +14,8 @@
 namespace game {
 
 void install_ranking_system(SystemInstaller& system) {
-    system.add_service<RankingIdentity>([](engine::Services& services) {
-        return std::make_unique<RankingIdentity>(services.get<EventBus>(), services.get<TesselSaver>());
-    });
+    system.add_service<RankingIdentity>(
+        [](engine::Services& services) { return std::make_unique<RankingIdentity>(services.get<TesselSaver>()); });
     system.node_classes().add<RankingList>("RankingList");
     system.node_classes().add<RankingListItem>("RankingListItem");
     system.catalogue().add({RankingList::SCENE, RankingListItem::SCENE});

@@ -148,7 +148,13 @@ TEST_F(RankingListTest, NoAnswerWithinTheTimeOrAnErrorShowsTheLocalTableAndARetr
     };
     const Case cases[] = {
         {"the save never answers",
-         [&] { fixture.frames(static_cast<int>(game::RankingList::TIMEOUT_SECONDS * 60) + 2); }},
+         [&] {
+             fixture.clock->advance(game::RankingList::TIMEOUT_SECONDS);
+             fixture.frames(600);  // game time alone times nothing out
+             EXPECT_EQ(page->get_current_tab(), game::RankingList::TAB::WAITING);
+             fixture.clock->advance(1);
+             fixture.frames(1);
+         }},
         {"the save fails", [&] { board.answer({}, "HTTP 503"); }},
         {"the list fails",
          [&] {
@@ -181,8 +187,9 @@ TEST_F(RankingListTest, NoAnswerWithinTheTimeOrAnErrorShowsTheLocalTableAndARetr
     board.answer();
     board.answer(board_of(5));
     EXPECT_EQ(rows().size(), 5u);
-    fixture.frames(static_cast<int>(game::RankingList::TIMEOUT_SECONDS * 60) + 2);
-    EXPECT_FALSE(status_shown()) << "the time-out of a finished round does nothing";
+    fixture.clock->advance(60);
+    fixture.frames(2);
+    EXPECT_FALSE(status_shown()) << "a finished round times nothing out";
 }
 
 TEST_F(RankingListTest, WithoutAnAccountThePageSaysItShowsThisMachinesTable) {
@@ -202,20 +209,18 @@ TEST(RankingIdentity, EachSlotGetsItsOwnIdOnceAndKeepsIt) {
     auto& identity = fixture.services.get<game::RankingIdentity>();
     game::TesselSaver& saver = *fixture.saver;
     ASSERT_EQ(saver.load_save(saver.save_path()), game::LoadResult::EMPTY);
-    fixture.bus->load_save.emit();
-    const std::string first = identity.player_id();
+    const std::string first = identity.id();
     EXPECT_EQ(first.size(), 32u);
-    EXPECT_EQ(saver.get_data(game::RankingIdentity::SAVE_KEY).to_text(), first);
-    fixture.bus->load_save.emit();
-    EXPECT_EQ(identity.player_id(), first) << "a load keeps the slot's id";
+    EXPECT_EQ(saver.get_data(game::RankingIdentity::SAVE_KEY).to_text(), first) << "written into the slot";
+    EXPECT_EQ(identity.id(), first);
     ASSERT_TRUE(saver.save(saver.save_path()));
 
+    // A new game in another slot loads nothing: its id must still be its own.
     ASSERT_EQ(saver.load_save(saver.save_path2()), game::LoadResult::EMPTY);
-    fixture.bus->load_save.emit();
-    EXPECT_NE(identity.player_id(), first) << "another slot, another hero";
+    const std::string second = identity.id();
+    EXPECT_NE(second, first) << "another slot, another hero";
     ASSERT_EQ(saver.load_save(saver.save_path()), game::LoadResult::OK);
-    fixture.bus->load_save.emit();
-    EXPECT_EQ(identity.player_id(), first);
+    EXPECT_EQ(identity.id(), first);
 }
 
 }  // namespace
