@@ -13,15 +13,15 @@ ConfiguredLeaderboard::ConfiguredLeaderboard(std::filesystem::path local_file, L
     : local_(std::move(local_file), std::move(defer)) {}
 
 void ConfiguredLeaderboard::configure(const LeaderboardSettings& settings) {
-    local_.configure(settings);
     online_.reset();
     if (names_online_account(settings)) {
         online_ = std::make_unique<HttpLeaderboard>(settings, REQUEST_TIMEOUT);
         // The address only: the key stays out of the log.
         engine::log_info("排行榜已配置（在线）: {}", settings.service_url);
-    } else if (!settings.service_url.empty()) {
-        engine::log_warn("排行榜账号不完整（需要游戏 ID 和 40 位密钥）, 使用本地排行榜");
+        return;
     }
+    if (!settings.service_url.empty()) engine::log_warn("排行榜账号不完整（需要游戏 ID 和 40 位密钥）, 使用本地排行榜");
+    local_.configure(settings);
 }
 
 LeaderboardRequestPtr ConfiguredLeaderboard::save_score(const std::string& player_name, std::int64_t score,
