@@ -111,6 +111,7 @@ void BM_RankdLoad(benchmark::State& state) {
             threads.emplace_back([&, c] {
                 httplib::Client client("127.0.0.1", service.port);
                 client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);  // as libcurl does in the game
                 std::vector<double> mine;
                 mine.reserve(REQUESTS_PER_CLIENT);
                 for (int i = 0; i < REQUESTS_PER_CLIENT; ++i) {

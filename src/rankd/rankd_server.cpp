@@ -19,6 +19,9 @@ RankdServer::RankdServer(ScoreApi& api, int threads) : api_(api), server_(std::m
     const auto pool_size = static_cast<std::size_t>(threads > 0 ? threads : 1);
     server_->new_task_queue = [pool_size] { return new httplib::ThreadPool(pool_size); };
     server_->set_payload_max_length(MAX_BODY_BYTES);
+    // Answers go out as headers and body in two writes; without this the second waits for the client's delayed
+    // acknowledgement, some 40 ms a request.
+    server_->set_tcp_nodelay(true);
     server_->set_read_timeout(5, 0);
     server_->set_write_timeout(5, 0);
     server_->Post(std::string("/v1/games/") + GAME_PATTERN + "/scores",

@@ -155,11 +155,11 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
 TEST_F(HudTest, TheSlideOutGrowsUpwardAndStaysAboveTheBottomBar) {
     auto& table = fixture.services.get<game::HudPageTable>();
     const PAGE extra[] = {PAGE::FRIENDS, PAGE::RANKING_LIST, PAGE::TOWER, PAGE::DUNGEON, PAGE::GACHA};
-    for (const PAGE page : extra)
-        if (table.prefab(page).empty())  // a page some system builds already has its row
-            ASSERT_TRUE(table.add({.page = page,
-                                   .prefab = "Scene/UI/CharacterPanel",
-                                   .button = std::string(game::page_name(page)) + "Btn"}));
+    for (const PAGE page : extra) {
+        if (!table.prefab(page).empty()) continue;  // a page some system builds already has its row
+        ASSERT_TRUE(table.add(
+            {.page = page, .prefab = "Scene/UI/CharacterPanel", .button = std::string(game::page_name(page)) + "Btn"}));
+    }
     // Every button the slide-out can hold.
     fixture.services.get<game::DeveloperMode>().turn_on();
     ASSERT_TRUE(lone_hud());
