@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/read_file.h"
+#include "game/leaderboard/leaderboard_settings.h"
 
 namespace rankd {
 
@@ -49,6 +50,12 @@ std::optional<RankdConfig> read_rankd_config(const std::filesystem::path& file, 
         error = file.string() + " names no game";
         return std::nullopt;
     }
+    for (const auto& [game, key] : config.games)
+        if (!game::is_valid_api_key(key)) {
+            // The game's id only: the key is a secret.
+            error = "the key of game " + game + " is not 40 letters and digits";
+            return std::nullopt;
+        }
     return config;
 }
 
