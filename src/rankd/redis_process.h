@@ -19,7 +19,6 @@ public:
     RedisProcess& operator=(const RedisProcess&) = delete;
 
     std::string url() const { return "unix://" + socket_.string(); }
-    int pid() const { return pid_; }
 
 private:
     RedisProcess(int pid, std::filesystem::path socket) : pid_(pid), socket_(std::move(socket)) {}

@@ -58,7 +58,7 @@ std::string key(const std::string& game, const char* what) { return "rankd:{" + 
 std::optional<SaveResult> ScoreBoard::save(const std::string& game, const std::string& player_id,
                                            const std::string& player_name, std::int64_t score, std::int64_t now_ms) {
     const auto reply = redis_.with<std::optional<RedisReply>>([&](RedisConnection& redis) {
-        return redis.command({"EVAL", SAVE_SCRIPT, "3", board_key(game), key(game, "entries"), key(game, "names"),
+        return redis.command({"EVAL", SAVE_SCRIPT, "3", key(game, "board"), key(game, "entries"), key(game, "names"),
                               player_id, player_name, std::to_string(score), tie_part(now_ms)});
     });
     if (!reply || !*reply || (*reply)->kind != RedisReply::Kind::ARRAY || (*reply)->elements.size() != 2)
@@ -71,7 +71,7 @@ std::optional<SaveResult> ScoreBoard::save(const std::string& game, const std::s
 
 std::optional<std::vector<BoardEntry>> ScoreBoard::top(const std::string& game, int count) {
     const auto reply = redis_.with<std::optional<RedisReply>>([&](RedisConnection& redis) {
-        return redis.command({"EVAL", TOP_SCRIPT, "2", board_key(game), key(game, "names"), std::to_string(count)});
+        return redis.command({"EVAL", TOP_SCRIPT, "2", key(game, "board"), key(game, "names"), std::to_string(count)});
     });
     if (!reply || !*reply || (*reply)->kind != RedisReply::Kind::ARRAY) return std::nullopt;
     std::vector<BoardEntry> entries;

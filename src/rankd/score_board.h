@@ -40,8 +40,6 @@ public:
     std::optional<long long> count_post(const std::string& game, const std::string& player_name,
                                         std::int64_t now_seconds);
 
-    static std::string board_key(const std::string& game) { return "rankd:{" + game + "}:board"; }
-
 private:
     RedisPool& redis_;
 };

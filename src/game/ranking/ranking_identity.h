@@ -32,7 +32,6 @@ public:
     const std::string& id();
     // 32 lower-case hex digits (or empty: not made yet).
     static bool is_player_id(const std::string& id);
-    const FieldTable& fields() const { return fields_; }
 };
 
 }  // namespace game

@@ -60,11 +60,11 @@ void RankingList::show_status(const char* text, bool retry) {
 }
 
 void RankingList::await(const LeaderboardRequestPtr& request, void (RankingList::*then)(const LeaderboardRequest&)) {
-    // The connection belongs to this round's owner, so a new round or the page's end cuts it.
     if (request->done) {
         (this->*then)(*request);
         return;
     }
+    // The connection belongs to this round's owner, so a new round or the page's end cuts it.
     LeaderboardRequest* answer = request.get();  // alive while it emits; holding it here would keep it forever
     request->completed.connect(*round_owner_, [this, then, answer] { (this->*then)(*answer); });
 }
