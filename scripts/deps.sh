@@ -9,6 +9,7 @@ packages=(
   fonts-lxgw-wenkai fonts-wqy-microhei flare-game
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev redis-server libhiredis-dev libcurl4-openssl-dev libssl-dev
   clang-format
   nodejs npm
 )

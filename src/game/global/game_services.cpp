@@ -26,7 +26,7 @@
 #include "game/global/system_installer.h"
 #include "game/global/tessel_saver.h"
 #include "game/global/time_manager.h"
-#include "game/leaderboard/local_leaderboard.h"
+#include "game/leaderboard/configured_leaderboard.h"
 #include "game/ui/hud/hud_pages.h"
 
 namespace game {
@@ -72,7 +72,7 @@ void install_game_services(engine::Services& services, GameConfig config) {
     auto& builder = services.emplace<Builder>(loader);
     services.emplace<HudPageTable>();
     // Answers complete at the end of a frame of the tree, which is installed below.
-    services.provide<LeaderboardClient>(std::make_unique<LocalLeaderboard>(
+    auto& leaderboard = services.provide<LeaderboardClient>(std::make_unique<ConfiguredLeaderboard>(
         config.save_dir / "leaderboard.db",
         [&services](std::function<void()> call) { services.get<engine::SceneTree>().call_deferred(std::move(call)); }));
     services.emplace<Master>(bus, saver, time, random);
@@ -91,6 +91,8 @@ void install_game_services(engine::Services& services, GameConfig config) {
     services.emplace<engine::Gui>(tree);
     // save_ok goes out after save() has returned: at the end of the frame that saved.
     tree.process_frame.connect(saver, [&saver] { saver.flush_signals(); });
+    // The online leaderboard's answers reach their requests on the main thread, once a frame.
+    tree.process_frame.connect(saver, [&leaderboard] { leaderboard.poll(); });
 }
 
 }  // namespace game

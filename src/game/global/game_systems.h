@@ -29,6 +29,7 @@
     SYSTEM(dungeons)                \
     SYSTEM(tower)                   \
     SYSTEM(challenges)              \
+    SYSTEM(ranking)                 \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)                \

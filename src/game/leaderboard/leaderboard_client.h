@@ -1,6 +1,6 @@
 // The leaderboard client: saves a score under a player name and reads the top scores.
-// An interface so that an online backend can replace the embedded one; one client lives in the registry.
-// Answers arrive as requests that complete later (at the end of the frame for the embedded backend).
+// An interface with two backends, the embedded table and the online service; one client lives in the registry.
+// Answers arrive as requests that complete later, always on the main thread (at the end of a frame).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@ namespace game {
 struct LeaderboardSettings {
     std::string api_key;  // 40 letters and digits for the online service
     std::string game_id;
+    std::string service_url;  // "http://host:port" of the online service; empty: the local table
     int log_level = 1;
     std::string return_scene;  // where the service's own score screen would lead back to
 };
@@ -47,8 +48,16 @@ class LeaderboardClient {
 public:
     virtual ~LeaderboardClient() = default;
     virtual void configure(const LeaderboardSettings& settings) = 0;
-    virtual LeaderboardRequestPtr save_score(const std::string& player_name, std::int64_t score) = 0;
+    // `player_id` (random, kept by the slot) keeps one best entry per hero, so two heroes of one name stay apart.
+    virtual LeaderboardRequestPtr save_score(const std::string& player_name, std::int64_t score,
+                                             const std::string& player_id) = 0;
     virtual LeaderboardRequestPtr get_top_scores(int count) = 0;
+    // The table on this machine, which answers without a network.
+    virtual LeaderboardRequestPtr get_local_top_scores(int count) = 0;
+    // True when scores go to the online service.
+    virtual bool is_online() const = 0;
+    // Hands finished answers to their requests; called once a frame on the main thread.
+    virtual void poll() {}
 };
 
 }  // namespace game

@@ -30,7 +30,8 @@ std::optional<LeaderboardSettings> read_account_file(const std::filesystem::path
         return std::nullopt;
     }
     LeaderboardSettings settings;
-    for (auto [key, into] : {std::pair{"api_key", &settings.api_key}, std::pair{"game_id", &settings.game_id}}) {
+    for (auto [key, into] : {std::pair{"api_key", &settings.api_key}, std::pair{"game_id", &settings.game_id},
+                             std::pair{"service_url", &settings.service_url}}) {
         const auto it = json.find(key);
         if (it == json.end()) continue;
         if (!it->is_string()) {
@@ -55,6 +56,7 @@ LeaderboardSettings read_leaderboard_settings(const std::filesystem::path& user_
     LeaderboardSettings settings = read_account_file(user_dir / "leaderboard.json").value_or(LeaderboardSettings{});
     if (auto key = env("ASCEND_LEADERBOARD_API_KEY"); !key.empty()) settings.api_key = key;
     if (auto id = env("ASCEND_LEADERBOARD_GAME_ID"); !id.empty()) settings.game_id = id;
+    if (auto url = env("ASCEND_LEADERBOARD_URL"); !url.empty()) settings.service_url = url;
     if (!settings.api_key.empty() && !is_valid_api_key(settings.api_key))
         engine::log_warn("排行榜密钥格式不对（应为 40 位字母和数字）");
     return settings;

@@ -1,5 +1,6 @@
 // Reads the leaderboard's account settings: the file "leaderboard.json" in the user data folder, then the
-// environment (ASCEND_LEADERBOARD_API_KEY, ASCEND_LEADERBOARD_GAME_ID), which wins. No secret is built in.
+// environment (ASCEND_LEADERBOARD_API_KEY, ASCEND_LEADERBOARD_GAME_ID, ASCEND_LEADERBOARD_URL), which wins. No
+// secret is built in.
 #pragma once
 
 #include <filesystem>

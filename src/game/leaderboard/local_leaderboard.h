@@ -1,5 +1,6 @@
 // The embedded leaderboard backend: scores kept in a local SQLite table ("leaderboard.db" in the user data
-// folder). Requests complete through `defer` (the scene tree's end of frame), so callers can wait after asking.
+// folder), one best row per player id (a save without an id adds a row). Requests complete through `defer` (the scene
+// tree's end of frame), so callers can wait after asking.
 #pragma once
 
 #include <filesystem>
@@ -20,11 +21,16 @@ public:
     LocalLeaderboard& operator=(const LocalLeaderboard&) = delete;
 
     void configure(const LeaderboardSettings& settings) override;
-    LeaderboardRequestPtr save_score(const std::string& player_name, std::int64_t score) override;
+    LeaderboardRequestPtr save_score(const std::string& player_name, std::int64_t score,
+                                     const std::string& player_id) override;
     LeaderboardRequestPtr get_top_scores(int count) override;
+    LeaderboardRequestPtr get_local_top_scores(int count) override { return get_top_scores(count); }
+    bool is_online() const override { return false; }
 
 private:
     bool open();
+    bool keep_best(const std::string& player_name, std::int64_t score, const std::string& player_id,
+                   std::string& score_id);
     void finish(const LeaderboardRequestPtr& request);
 
     std::filesystem::path file_;

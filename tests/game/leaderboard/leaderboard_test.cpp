@@ -30,8 +30,8 @@ TEST(LocalLeaderboard, SavesAndListsBestFirstAfterTheFrame) {
     test_support::TempDir dir;
     FrameQueue frame;
     game::LocalLeaderboard board(dir / "leaderboard.db", frame.defer());
-    for (int i = 1; i <= 12; ++i) board.save_score("玩家" + std::to_string(i), i * 10);
-    const auto saved = board.save_score("苔灵'); DROP TABLE scores; --", 55);
+    for (int i = 1; i <= 12; ++i) board.save_score("玩家" + std::to_string(i), i * 10, "");
+    const auto saved = board.save_score("苔灵'); DROP TABLE scores; --", 55, "");
     EXPECT_FALSE(saved->done);
     engine::Object waiter;
     bool completed = false;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/graph/graph_node_data.h"
 #include "support/game_fixture.h"
 
 namespace tree_state_test {

@@ -115,6 +115,8 @@ TEST_F(HudTest, EachBottomButtonOpensItsPageAndTheTitleBarTakesItHome) {
 
 TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
     auto& table = fixture.services.get<game::HudPageTable>();
+    // Only this test's rows: the systems fill every page of the game with their own.
+    table = game::HudPageTable{};
     ASSERT_TRUE(table.add({.page = PAGE::EVERY_DAY_QUEST,
                            .prefab = "Scene/UI/CharacterPanel",
                            .button = "QuestBtn",
