@@ -12,14 +12,17 @@
 
 namespace {
 
-const std::string OPEN_RANKING = "click ShowMoreBtn\nstep 30\nclick PageButtons/RankingListBtn\nwait 4\n";
+const std::string OPEN_RANKING = "click ShowMoreBtn\nstep 30\nclick PageButtons/RankingListBtn\n";
+// The service answers in real time, however fast headless frames run.
+const std::string UNTIL_THE_LIST = "wait_for RankingList/Rows/RankingListItem 10\n";
+const std::string UNTIL_THE_FAILURE = "wait_for RetryBtn 10\n";
 // The second hero plays to its first level before it looks, so it has the greater power.
 const std::string PAST_THE_FIRST_LEVEL =
     "wait 7\nexpect_text Popup/TitleLabel 升级！获得奖励\nclick Popup/YesBtn\nstep 2\n"
     "expect_visible LevelUpAnimation\nkey Escape\nstep 2\n";
 
 std::string row(int place, const char* label) {
-    return "Rows/RankingListItem" + (place == 1 ? std::string() : std::to_string(place)) + "/" + label;
+    return "RankingList/Rows/RankingListItem" + (place == 1 ? std::string() : std::to_string(place)) + "/" + label;
 }
 
 TEST(RankingPlay, TwoSlotsSeeEachOtherInOrderAndAStoppedServiceIsSaid) {
@@ -32,14 +35,14 @@ TEST(RankingPlay, TwoSlotsSeeEachOtherInOrderAndAStoppedServiceIsSaid) {
         nlohmann::json{{"api_key", rankd_test::KEY}, {"game_id", rankd_test::GAME}, {"service_url", service->url()}}
             .dump());
 
-    const auto first = test_support::run_script(
-        saves, "--new-game 青云 --slot 1 --seed 7",
-        "step 10\n" + OPEN_RANKING + "expect_text " + row(1, "NameLabel") + " 青云\nexpect_hidden StatusRow\nquit\n");
+    const auto first = test_support::run_script(saves, "--new-game 青云 --slot 1 --seed 7",
+                                                "step 10\n" + OPEN_RANKING + UNTIL_THE_LIST + "expect_text " +
+                                                    row(1, "NameLabel") + " 青云\nexpect_hidden StatusRow\nquit\n");
     ASSERT_EQ(first.status, 0) << first.output;
     const auto second = test_support::run_script(
         saves, "--new-game 赤霄 --slot 2 --seed 3",
-        "step 10\n" + PAST_THE_FIRST_LEVEL + OPEN_RANKING + "expect_text " + row(1, "NameLabel") + " 赤霄\n" +
-            "expect_text " + row(2, "NameLabel") + " 青云\nexpect_text " + row(2, "PlaceLabel") + " #2\n" +
+        "step 10\n" + PAST_THE_FIRST_LEVEL + OPEN_RANKING + UNTIL_THE_LIST + "expect_text " + row(1, "NameLabel") +
+            " 赤霄\n" + "expect_text " + row(2, "NameLabel") + " 青云\nexpect_text " + row(2, "PlaceLabel") + " #2\n" +
             "expect_text PlayerItem/NameLabel 赤霄\nexpect_hidden PlayerItem/PlaceLabel\nquit\n");
     ASSERT_EQ(second.status, 0) << second.output;
     const auto board = service->board->top(rankd_test::GAME, 50);
@@ -52,8 +55,9 @@ TEST(RankingPlay, TwoSlotsSeeEachOtherInOrderAndAStoppedServiceIsSaid) {
     service.reset();
     const auto offline = test_support::run_script(
         saves, "--new-game 玄霜 --slot 3 --seed 7",
-        "step 10\n" + OPEN_RANKING + "expect_text StatusLabel 排行榜暂时无法连接\nexpect_visible RetryBtn\n" +
-            "expect_text " + row(1, "NameLabel") + " 赤霄\nexpect_text " + row(3, "NameLabel") + " 玄霜\nquit\n");
+        "step 10\n" + OPEN_RANKING + UNTIL_THE_FAILURE +
+            "expect_text StatusLabel 排行榜暂时无法连接\nexpect_visible RetryBtn\n" + "expect_text " +
+            row(1, "NameLabel") + " 赤霄\nexpect_text " + row(3, "NameLabel") + " 玄霜\nquit\n");
     ASSERT_EQ(offline.status, 0) << offline.output;
 }
 

@@ -42,6 +42,7 @@ const std::pair<std::string_view, ScriptVerb> VERBS[] = {
     {"type", ScriptVerb::TYPE},
     {"key", ScriptVerb::KEY},
     {"wait", ScriptVerb::WAIT},
+    {"wait_for", ScriptVerb::WAIT_FOR},
     {"step", ScriptVerb::STEP},
     {"expect_text", ScriptVerb::EXPECT_TEXT},
     {"expect_visible", ScriptVerb::EXPECT_VISIBLE},
@@ -79,6 +80,13 @@ std::string read_arguments(std::string_view verb_word, std::string_view rest, Sc
             c.seconds = v.to_real(-1);
             return need(has_first && tail.empty() && v.is_number() && std::isfinite(c.seconds) && c.seconds >= 0,
                         "wait SECONDS (0 或更大)");
+        }
+        case ScriptVerb::WAIT_FOR: {
+            c.path = unquote(first);
+            const Variant v = parse_script_value(tail);
+            c.seconds = v.to_real(-1);
+            return need(has_first && v.is_number() && std::isfinite(c.seconds) && c.seconds > 0,
+                        "wait_for PATH SECONDS (大于 0 的真实秒数)");
         }
         case ScriptVerb::STEP: {
             const Variant v = parse_script_value(first);

@@ -25,6 +25,7 @@ enum class ScriptVerb {
     TYPE,
     KEY,
     WAIT,
+    WAIT_FOR,
     STEP,
     EXPECT_TEXT,
     EXPECT_VISIBLE,

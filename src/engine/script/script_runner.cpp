@@ -1,5 +1,7 @@
 #include "engine/script/script_runner.h"
 
+#include <chrono>
+
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -32,6 +34,17 @@ Node* find_script_path(Node* root, std::string_view path) {
 
 namespace {
 
+// Frames go on until PATH is shown or `seconds` of the wall clock have passed: what comes from outside the game (a
+// service's answer) takes real time, however fast headless frames run.
+std::string wait_for(const ScriptCommand& c, ScriptHost& host) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(c.seconds);
+    for (;;) {
+        if (Node* target = find_script_path(host.script_root(), c.path); target && host.is_shown(*target)) return {};
+        if (std::chrono::steady_clock::now() >= until || host.quit_requested()) return "等待 " + c.path + " 超时";
+        host.step(1);
+    }
+}
+
 std::string run_one(const ScriptCommand& c, ScriptHost& host) {
     Node* target = nullptr;
     const bool needs_node = c.verb == ScriptVerb::CLICK || c.verb == ScriptVerb::TYPE ||
@@ -51,6 +64,8 @@ std::string run_one(const ScriptCommand& c, ScriptHost& host) {
         case ScriptVerb::WAIT:
             host.advance(c.seconds);
             return {};
+        case ScriptVerb::WAIT_FOR:
+            return wait_for(c, host);
         case ScriptVerb::STEP:
             host.step(c.steps);
             return {};

@@ -23,13 +23,14 @@ TEST(ScriptParse, EveryVerbAndItsArguments) {
         "expect_text Hud/Level \"Lv. 3\"\n"
         "expect_visible Hud\n"
         "expect_hidden Popup\n"
+        "wait_for Hud/Rows 2.5\n"
         "screenshot out/a.png\n"
         "set master.coins 500\n"
         "emit get_money \"blue\" 7 true 0.5\n"
         "quit\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& c = parsed.commands;
-    ASSERT_EQ(c.size(), 12u);
+    ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[0].verb, ScriptVerb::CLICK);
     EXPECT_EQ(c[0].path, "MainMenu/StartBtn");
     EXPECT_EQ(c[0].line, 2);
@@ -39,14 +40,17 @@ TEST(ScriptParse, EveryVerbAndItsArguments) {
     EXPECT_DOUBLE_EQ(c[3].seconds, 1.5);
     EXPECT_EQ(c[4].steps, 30);
     EXPECT_EQ(c[5].text, "Lv. 3");
-    EXPECT_EQ(c[9].path, "master.coins");
-    EXPECT_EQ(c[9].values.at(0), engine::Variant(std::int64_t{500}));
-    ASSERT_EQ(c[10].values.size(), 4u);
-    EXPECT_EQ(c[10].values[0], engine::Variant(std::string("blue")));
-    EXPECT_EQ(c[10].values[1], engine::Variant(std::int64_t{7}));
-    EXPECT_EQ(c[10].values[2], engine::Variant(true));
-    EXPECT_EQ(c[10].values[3], engine::Variant(0.5));
-    EXPECT_EQ(c[11].verb, ScriptVerb::QUIT);
+    EXPECT_EQ(c[8].verb, ScriptVerb::WAIT_FOR);
+    EXPECT_EQ(c[8].path, "Hud/Rows");
+    EXPECT_DOUBLE_EQ(c[8].seconds, 2.5);
+    EXPECT_EQ(c[10].path, "master.coins");
+    EXPECT_EQ(c[10].values.at(0), engine::Variant(std::int64_t{500}));
+    ASSERT_EQ(c[11].values.size(), 4u);
+    EXPECT_EQ(c[11].values[0], engine::Variant(std::string("blue")));
+    EXPECT_EQ(c[11].values[1], engine::Variant(std::int64_t{7}));
+    EXPECT_EQ(c[11].values[2], engine::Variant(true));
+    EXPECT_EQ(c[11].values[3], engine::Variant(0.5));
+    EXPECT_EQ(c[12].verb, ScriptVerb::QUIT);
 }
 
 TEST(ScriptParse, AFaultyLineIsNamedAndNothingRuns) {
@@ -64,6 +68,8 @@ TEST(ScriptParse, AFaultyLineIsNamedAndNothingRuns) {
         {"set", "第 1 行: 用法: set"},
         {"set master.coins", "第 1 行: 用法: set"},
         {"\n\nquit now", "第 3 行: 用法: quit"},
+        {"wait_for Hud", "第 1 行: 用法: wait_for"},
+        {"wait_for Hud 0", "第 1 行: 用法: wait_for"},
     };
     for (const auto& c : cases) {
         const auto parsed = engine::parse_script(c.source);
@@ -142,7 +148,10 @@ public:
     std::string type_text(Node& n, const std::string& t) override { return log("type " + n.get_name() + " " + t); }
     std::string press_key(const std::string& k) override { return log("key " + k); }
     void advance(double s) override { log("advance " + std::to_string(s)); }
-    void step(int n) override { log("step " + std::to_string(n)); }
+    void step(int n) override {
+        steps_taken += n;
+        log("step " + std::to_string(n));
+    }
     std::string screenshot(const std::string& f) override { return log("shot " + f); }
     // Takes master.coins only, as a game takes the names it knows.
     std::string set_value(const std::string& name, const engine::Variant& v) override {
@@ -155,13 +164,15 @@ public:
         out = "text of " + n.get_name();
         return true;
     }
-    bool is_shown(Node& n) override { return n.get_name() != "Hud"; }
+    bool is_shown(Node& n) override { return n.get_name() != "Hud" || steps_taken >= hud_shown_after; }
     void quit() override { log("quit"); }
     bool quit_requested() override {
         return quit_after_next_click && !journal.empty() && journal.back() == "click Btn";
     }
 
     bool quit_after_next_click = false;  // the game asks to end when Btn is clicked
+    int hud_shown_after = 1 << 30;       // steps before Hud shows
+    int steps_taken = 0;
     std::vector<std::string> journal;
 
 private:
@@ -197,6 +208,34 @@ TEST(ScriptRun, RunsInOrderAndStopsAtTheFirstFailureNamingItsLine) {
         EXPECT_EQ(result.ok, c.ok) << c.source;
         EXPECT_EQ(result.error, c.error) << c.source;
         EXPECT_EQ(host.journal.size(), c.actions) << c.source;
+    }
+}
+
+TEST(ScriptRun, WaitForRunsFramesUntilTheNodeShowsOrTheRealTimeIsOver) {
+    struct Case {
+        const char* source;
+        int shown_after;  // steps
+        bool ok;
+        int steps;  // taken, at least
+    };
+    const Case cases[] = {
+        {"wait_for Menu 1\n", 0, true, 0},  // shown already: no frame
+        {"wait_for Hud 5\n", 3, true, 3},
+        {"wait_for Hud 0.05\n", 1 << 30, false, 1},
+        {"wait_for Missing 0.05\n", 0, false, 1},  // a node that never comes fails too
+    };
+    for (const auto& c : cases) {
+        auto root = tree_of_names();
+        FakeHost host(root.get());
+        host.hud_shown_after = c.shown_after;
+        const auto result = engine::run_script(engine::parse_script(c.source), host);
+        EXPECT_EQ(result.ok, c.ok) << c.source << result.error;
+        if (c.ok) {
+            EXPECT_EQ(host.steps_taken, c.steps) << c.source;
+        } else {
+            EXPECT_GE(host.steps_taken, c.steps) << c.source;
+            EXPECT_NE(result.error.find("超时"), std::string::npos) << result.error;
+        }
     }
 }
 
