@@ -96,7 +96,11 @@ std::string read_seconds(Options& o, std::string_view option, const std::string&
     return {};
 }
 
-constexpr std::array<OptionDef, 16> OPTIONS{{
+std::string read_clock_offset(Options& o, std::string_view option, const std::string& value) {
+    return read_integer(o.clock_offset, option, value);
+}
+
+constexpr std::array<OptionDef, 17> OPTIONS{{
     {"--help", "-h", "", "显示本帮助并退出", set_flag<&Options::help>},
     {"--version", "", "", "显示版本并退出", set_flag<&Options::version>},
     {"--headless", "", "", "不开窗口运行，尽可能快地推进固定步长循环", set_flag<&Options::headless>},
@@ -118,6 +122,7 @@ constexpr std::array<OptionDef, 16> OPTIONS{{
     {"--gallery", "", "", "在一个画面上展示所有控件、图标与字体", set_flag<&Options::gallery>},
     {"--dev", "", "", "开发者模式：“更多”里显示白送技能与装备的测试按钮", set_flag<&Options::dev>},
     {"--issue-code", "", "PAYLOAD", "输出内容为 PAYLOAD 的礼包码并退出", set_text<&Options::issue_code>},
+    {"--clock-offset", "", "S", "把游戏看到的时钟拨快 S 秒（负数拨慢），用来试每日刷新与签到", read_clock_offset},
 }};
 
 const OptionDef* find_option(std::string_view name) {

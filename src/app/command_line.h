@@ -29,6 +29,7 @@ struct Options {
     bool gallery = false;
     bool dev = false;                         // --dev: the developer's tools on the HUD
     std::optional<std::string> issue_code{};  // the payload of the gift code to print
+    std::int64_t clock_offset = 0;            // seconds added to the machine's clock (days renewed, waits)
 
     friend bool operator==(const Options&, const Options&) = default;
 };

@@ -22,6 +22,8 @@
     SYSTEM(skills)                  \
     SYSTEM(forge)                   \
     SYSTEM(store)                   \
+    SYSTEM(quests)                  \
+    SYSTEM(calendar)                \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)
