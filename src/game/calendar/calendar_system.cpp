@@ -4,6 +4,7 @@
 #include "engine/scene/node_classes.h"
 #include "game/calendar/check_in_book.h"
 #include "game/calendar/check_in_item.h"
+#include "game/calendar/check_in_page.h"
 #include "game/calendar/every_day_reward.h"
 #include "game/calendar/online_reward_book.h"
 #include "game/calendar/online_reward_item.h"
@@ -33,14 +34,15 @@ void install_calendar_system(SystemInstaller& system) {
         system.declare_saved_key(CheckInBook::checked_key(day), TesselSaver::holds_kind(engine::VariantKind::BOOL));
     }
     engine::NodeClasses& classes = system.node_classes();
+    classes.add<CheckInPage>("CheckInPage");
     classes.add<CheckInItem>("CheckInItem");
     classes.add<OnlineRewardItem>("OnlineRewardItem");
     classes.add<OnlineRewardPage>("OnlineRewardPage");
     classes.add<EveryDayReward>("EveryDayReward");
-    system.catalogue().add({CheckInItem::SCENE, DAYS_CHECKIN_PAGE, OnlineRewardItem::SCENE, OnlineRewardPage::SCENE,
+    system.catalogue().add({CheckInItem::SCENE, CheckInPage::SCENE, OnlineRewardItem::SCENE, OnlineRewardPage::SCENE,
                             EveryDayReward::SCENE});
     system.pages().add({.page = PAGE::DAYS_CHICKIN,
-                        .prefab = std::string(DAYS_CHECKIN_PAGE),
+                        .prefab = std::string(CheckInPage::SCENE),
                         .button = "7DaysCheckinBtn",
                         .label = "七日签到",
                         .clears = RedPoint::DAYS_CHECKIN});

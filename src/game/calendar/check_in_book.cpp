@@ -58,6 +58,14 @@ ClaimResult CheckInBook::claim(int day) {
     return ClaimResult::CLAIMED;
 }
 
+void CheckInBook::begin_world() {
+    for (int day = 0; day < DAYS; ++day) {
+        days_[static_cast<std::size_t>(day)] = Day{.target = time_from_now(day)};
+        write(day);
+    }
+    changed.emit();
+}
+
 void CheckInBook::on_load_save() {
     // After an ascension the calendar starts again from now; otherwise the slot's days stand.
     const bool fresh = slot_just_ascended(saver_, master_);

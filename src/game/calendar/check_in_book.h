@@ -34,6 +34,9 @@ public:
 
     CheckInBook(EventBus& bus, TesselSaver& saver, Master& master, TimeManager& time);
 
+    // A world begins (its page is made): a calendar set now, which a slot's load replaces with its own.
+    void begin_world();
+
     // From when day `day` can be claimed; nothing before the slot is loaded or for a day out of 0..6.
     TimeResourcePtr target_time(int day) const;
     bool checked(int day) const;

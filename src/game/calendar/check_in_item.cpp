@@ -66,7 +66,8 @@ void CheckInItem::update_ui() {
     if (auto* when = get_node_as<engine::Label>("%WhenLabel")) {
         const TimeResourcePtr target = book.target_time(day);
         const std::int64_t left =
-            target ? target->unix_seconds - engine::service<TimeManager>().get_current_time_resource()->unix_seconds : 0;
+            target ? target->unix_seconds - engine::service<TimeManager>().get_current_time_resource()->unix_seconds
+                   : 0;
         when->set_visible(!checked && !claimable && target);
         when->set_text(wait_text(left));
     }

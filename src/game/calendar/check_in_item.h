@@ -11,9 +11,6 @@
 
 namespace game {
 
-// The check-in page: a title bar over the seven days.
-inline constexpr std::string_view DAYS_CHECKIN_PAGE = "Scene/UI/DaysCheckin";
-
 class CheckInItem : public engine::Control {
 public:
     static constexpr std::string_view SCENE = "Scene/UI/CheckInItem";

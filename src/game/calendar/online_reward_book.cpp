@@ -29,15 +29,15 @@ OnlineRewardBook::OnlineRewardBook(EventBus& bus, TesselSaver& saver, Master& ma
       time_(time),
       saver_(saver),
       fields_("OnlineRewardBook", saver),
-      played_seconds_(fields_, {.name = "online_reward_played_seconds",
-                                .key = "online_reward_played_seconds",
-                                .start = 0,
-                                .rule = [](std::int64_t s) { return std::clamp<std::int64_t>(s, 0, MAX_PLAYED_SECONDS); },
-                                .valid = between<std::int64_t>(0, MAX_PLAYED_SECONDS)}),
-      claimed_ids_(fields_, {.name = "online_reward_claimed",
-                             .key = "online_reward_claimed",
-                             .start = no_ids,
-                             .valid = whole_numbers}) {
+      played_seconds_(fields_,
+                      {.name = "online_reward_played_seconds",
+                       .key = "online_reward_played_seconds",
+                       .start = 0,
+                       .rule = [](std::int64_t s) { return std::clamp<std::int64_t>(s, 0, MAX_PLAYED_SECONDS); },
+                       .valid = between<std::int64_t>(0, MAX_PLAYED_SECONDS)}),
+      claimed_ids_(
+          fields_,
+          {.name = "online_reward_claimed", .key = "online_reward_claimed", .start = no_ids, .valid = whole_numbers}) {
     bus_.load_save.connect(*this, [this] { on_load_save(); });
 }
 
@@ -94,6 +94,14 @@ ClaimResult OnlineRewardBook::claim(std::int64_t id) {
         if (reward) reward->get_reward(true);
     changed.emit();
     return ClaimResult::CLAIMED;
+}
+
+void OnlineRewardBook::begin_world() {
+    played_seconds_.set(0);
+    claimed_ids_.set(no_ids());
+    part_second_ = 0;
+    loaded_ = true;
+    changed.emit();
 }
 
 void OnlineRewardBook::on_load_save() {

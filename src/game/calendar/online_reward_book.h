@@ -29,13 +29,16 @@ public:
 
     OnlineRewardBook(EventBus& bus, TesselSaver& saver, Master& master, TimeManager& time);
 
+    // A world begins (its page is made): nothing played or claimed, until a slot's load says otherwise.
+    void begin_world();
+
     // The rows of the table, in id order.
     std::vector<std::int64_t> ids() const;
     std::int64_t need_time(std::int64_t id) const;
     std::vector<RewardPtr> reward_list(std::int64_t id) const;
 
     std::int64_t played_seconds() const { return played_seconds_(); }
-    // Play time of the running slot; counted only once a slot is loaded.
+    // Play time of the running world; counted only once it has begun.
     void add_play_time(double seconds);
     std::int64_t seconds_left(std::int64_t id) const;
     bool claimed(std::int64_t id) const;

@@ -51,9 +51,9 @@ void OnlineRewardItem::update_ui() {
     const bool claimed = book.claimed(id_);
     const bool claimable = book.claimable(id_);
     if (auto* bar = get_node_as<engine::ProgressBar>("%ProgressBar"))
-        bar->set_value(need > 0 ? std::min(100.0, static_cast<double>(book.played_seconds()) * 100.0 /
-                                                      static_cast<double>(need))
-                                : 100.0);
+        bar->set_value(
+            need > 0 ? std::min(100.0, static_cast<double>(book.played_seconds()) * 100.0 / static_cast<double>(need))
+                     : 100.0);
     if (auto* when = get_node_as<engine::Label>("%WhenLabel"))
         when->set_text(claimed ? "今日已领取" : claimable ? "可以领取" : wait_text(book.seconds_left(id_)));
     if (auto* button = get_node_as<engine::BaseButton>("%ClaimBtn")) button->set_visible(!claimed);

@@ -15,6 +15,8 @@ const engine::ClassInfo& OnlineRewardPage::static_class_info() {
 }
 
 void OnlineRewardPage::ready() {
+    // Made with each world, before its slot is loaded.
+    engine::service<OnlineRewardBook>().begin_world();
     auto* list = get_node_as<engine::Control>("%Items");
     if (!list) return;
     for (std::int64_t id : engine::service<OnlineRewardBook>().ids()) {

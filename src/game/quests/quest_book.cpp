@@ -16,6 +16,11 @@ QuestBook::QuestBook(EventBus& bus, TesselSaver& saver, Master& master, TimeMana
     bus_.load_save.connect(*this, [this] { on_load_save(); });
 }
 
+void QuestBook::begin_world() {
+    set_current_quest(master_.get_quest_by_id(FIRST_QUEST_ID));
+    renew_daily_quests();
+}
+
 // --- the chain
 
 bool QuestBook::chain_finished() const { return current_ && current_->done && !next_quest(); }

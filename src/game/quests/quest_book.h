@@ -31,6 +31,10 @@ public:
 
     QuestBook(EventBus& bus, TesselSaver& saver, Master& master, TimeManager& time);
 
+    // A world begins (its card is made): the chain from its first quest and new daily quests, which a slot's load
+    // then replaces with its own. A new game has no load.
+    void begin_world();
+
     static std::string daily_key(std::string_view id) { return std::string(DAILY_QUEST_KEY_HEAD) + std::string(id); }
 
     // --- the chain

@@ -37,6 +37,8 @@ const engine::ClassInfo& QuestPanel::static_class_info() {
 }
 
 void QuestPanel::ready() {
+    // Made with each world, before its slot is loaded.
+    engine::service<QuestBook>().begin_world();
     engine::service<QuestBook>().current_quest_changed.connect(*this, [this] { refresh(); });
     if (auto* button = get_node_as<engine::BaseButton>("%CompleteBtn"))
         button->pressed.connect(*this, [this] { complete_quest(); });
@@ -59,8 +61,9 @@ void QuestPanel::refresh() {
     if (auto* bar = get_node_as<engine::ProgressBar>("%ProgressBar")) bar->set_value(quest_progress_percent(*quest));
     const RewardPtr& reward = quest->reward;
     set_text(*this, "%RewardLabel",
-             reward ? std::to_string(reward->reward_value) + " " + Reward::get_string(reward->type, reward->reward_value)
-                    : std::string());
+             reward
+                 ? std::to_string(reward->reward_value) + " " + Reward::get_string(reward->type, reward->reward_value)
+                 : std::string());
     if (auto* icon = get_node_as<engine::TextureRect>("%RewardIcon"))
         icon->set_texture(Reward::get_reward_icon_path(reward ? reward->type : Reward::REWARD_TYPE::NONE));
     const bool claimable = !quest->done && quest->can_complete();

@@ -40,7 +40,7 @@ TEST_F(CalendarPagesTest, DayOneIsClaimedAtTheFirstVisitAndDayTwoSaysItIsTooEarl
     engine::Control* page = hud->get_page(PAGE::DAYS_CHICKIN);
     std::vector<game::CheckInItem*> days;
     for (int n = 1; n <= game::CheckInBook::DAYS; ++n) {
-        auto* day = page->get_node_as<game::CheckInItem>("CheckInItem" + std::to_string(n));
+        auto* day = dynamic_cast<game::CheckInItem*>(page->find_child("CheckInItem" + std::to_string(n)));
         ASSERT_TRUE(day) << n;
         EXPECT_EQ(day->get_node_as<engine::Label>("%TitleLabel")->get_text(), "第 " + std::to_string(n) + " 天");
         EXPECT_GT(day->get_node_as<engine::Control>("%RewardStrip")->get_child_count(), 0u) << n;
@@ -55,6 +55,12 @@ TEST_F(CalendarPagesTest, DayOneIsClaimedAtTheFirstVisitAndDayTwoSaysItIsTooEarl
     EXPECT_FALSE(shown(*days[0], "%ClaimBtn"));
     EXPECT_TRUE(shown(*days[0], "%Tick"));
     const std::int64_t paid = fixture.master->coins();
+    // The popups of the day's rewards, one after the other.
+    for (std::size_t i = 0; i < days[0]->get_node_as<engine::Control>("%RewardStrip")->get_child_count(); ++i) {
+        fixture.frames(5);
+        press_key("Return");
+    }
+    fixture.frames(5);
     ASSERT_TRUE(fixture.click(*days[1]->get_node_as<engine::BaseButton>("%ClaimBtn")));
     EXPECT_EQ(tips, std::vector<std::string>{game::CheckInBook::TOO_EARLY_TIP});
     EXPECT_EQ(fixture.master->coins(), paid);
@@ -73,10 +79,9 @@ TEST_F(CalendarPagesTest, TheOnlinePageHoldsOneItemPerRowAndPaysTheFirstAfterIts
     const auto& book = fixture.services.get<game::OnlineRewardBook>();
     std::vector<game::OnlineRewardItem*> items;
     for (std::int64_t id : book.ids()) {
-        auto* item = page->get_node_as<game::OnlineRewardItem>("OnlineRewardItem" + std::to_string(id));
+        auto* item = dynamic_cast<game::OnlineRewardItem*>(page->find_child("OnlineRewardItem" + std::to_string(id)));
         ASSERT_TRUE(item) << id;
-        EXPECT_EQ(item->get_node_as<engine::Control>("%RewardStrip")->get_child_count(),
-                  book.reward_list(id).size());
+        EXPECT_EQ(item->get_node_as<engine::Control>("%RewardStrip")->get_child_count(), book.reward_list(id).size());
         items.push_back(item);
     }
     ASSERT_FALSE(items.empty());

@@ -13,7 +13,7 @@ namespace {
 
 using game::CheckInBook;
 using game::ClaimResult;
-constexpr std::int64_t DAY = 86'400;
+constexpr std::int64_t CALENDAR_DAY = 86'400;
 
 class CheckInBookTest : public ::testing::Test {
 protected:
@@ -41,9 +41,9 @@ TEST_F(CheckInBookTest, DayNOpensNDaysAfterTheFirstVisitAndNotASecondEarlier) {
     for (int day = 0; day < CheckInBook::DAYS; ++day) {
         SCOPED_TRACE(day);
         ASSERT_TRUE(book.target_time(day));
-        EXPECT_EQ(book.target_time(day)->unix_seconds, first + day * DAY);
+        EXPECT_EQ(book.target_time(day)->unix_seconds, first + day * CALENDAR_DAY);
         for (const auto& [offset, open] : {std::pair{-1, false}, std::pair{0, true}, std::pair{1, true}}) {
-            f.clock->set(first + day * DAY + offset);
+            f.clock->set(first + day * CALENDAR_DAY + offset);
             EXPECT_EQ(book.claimable(day), open) << offset;
         }
         // The next day stays shut meanwhile.
@@ -74,7 +74,7 @@ TEST_F(CheckInBookTest, AClaimedDayPaysOnceAndStaysClaimedAfterALoad) {
     EXPECT_EQ(f.saver->get_data(CheckInBook::checked_key(0)).to_bool(), true);
     EXPECT_EQ(f.master->last_checkin_time()->unix_seconds, book.target_time(0)->unix_seconds);
     const std::int64_t target = book.target_time(0)->unix_seconds;
-    f.clock->advance(3 * DAY);
+    f.clock->advance(3 * CALENDAR_DAY);
     load();
     EXPECT_TRUE(book.checked(0));
     EXPECT_EQ(book.target_time(0)->unix_seconds, target);  // the calendar of the slot stands
@@ -84,10 +84,10 @@ TEST_F(CheckInBookTest, AClaimedDayPaysOnceAndStaysClaimedAfterALoad) {
 
 TEST_F(CheckInBookTest, MissedDaysWaitAndOpenDaysAreClaimedInAnyOrder) {
     load();
-    f.clock->advance(2 * DAY);
+    f.clock->advance(2 * CALENDAR_DAY);
     for (int day : {2, 0, 1}) EXPECT_EQ(book.claim(day), ClaimResult::CLAIMED) << day;
     EXPECT_EQ(book.claim(3), ClaimResult::TOO_EARLY);
-    f.clock->advance(4 * DAY);  // the last day, three days late
+    f.clock->advance(4 * CALENDAR_DAY);  // the last day, three days late
     EXPECT_EQ(book.claim(6), ClaimResult::CLAIMED);
     EXPECT_TRUE(book.claimable(3));
 }
@@ -95,7 +95,7 @@ TEST_F(CheckInBookTest, MissedDaysWaitAndOpenDaysAreClaimedInAnyOrder) {
 TEST_F(CheckInBookTest, AClockSetBackShutsTheDaysItHadOpenedWithoutMovingThem) {
     load();
     const std::int64_t start = book.target_time(0)->unix_seconds;
-    f.clock->advance(-DAY);
+    f.clock->advance(-CALENDAR_DAY);
     load();
     EXPECT_EQ(book.target_time(0)->unix_seconds, start);
     EXPECT_EQ(book.claim(0), ClaimResult::TOO_EARLY);
@@ -103,9 +103,9 @@ TEST_F(CheckInBookTest, AClockSetBackShutsTheDaysItHadOpenedWithoutMovingThem) {
 
 TEST_F(CheckInBookTest, AnAscensionStartsTheCalendarAgainFromItsLoad) {
     load();
-    f.clock->advance(DAY);
+    f.clock->advance(CALENDAR_DAY);
     ASSERT_EQ(book.claim(1), ClaimResult::CLAIMED);
-    f.clock->advance(10 * DAY);
+    f.clock->advance(10 * CALENDAR_DAY);
     f.saver->set_data(std::string(f.master->flyed_just_now.key()), true);
     load();
     EXPECT_FALSE(book.checked(1));

@@ -24,7 +24,9 @@ TEST(EveryDayRewardSpin, TheWaitsGrowToTheLastPickAndLastAboutFiveSeconds) {
     double total = 0;
     for (int i = 0; i < EveryDayReward::PICKS; ++i) {
         total += EveryDayReward::pick_wait(i);
-        if (i > 0) EXPECT_GT(EveryDayReward::pick_wait(i), EveryDayReward::pick_wait(i - 1)) << i;
+        if (i > 0) {
+            EXPECT_GT(EveryDayReward::pick_wait(i), EveryDayReward::pick_wait(i - 1)) << i;
+        }
     }
     EXPECT_NEAR(total, 5.0, 0.25);
 }
@@ -32,7 +34,8 @@ TEST(EveryDayRewardSpin, TheWaitsGrowToTheLastPickAndLastAboutFiveSeconds) {
 class EveryDayRewardTest : public hud_test::HudTest {
 protected:
     EveryDayRewardTest() {
-        fixture.bus->set_should_show_reward_day_reward.connect(listener, [this](bool state) { pending.push_back(state); });
+        fixture.bus->set_should_show_reward_day_reward.connect(listener,
+                                                               [this](bool state) { pending.push_back(state); });
         fixture.bus->show_popup.connect(listener, [this](const std::string& title, const std::string& desc, bool,
                                                          const game::Callback&, const game::Callback&) {
             if (title == "获得奖励！") granted.push_back(desc);
@@ -59,6 +62,7 @@ protected:
 TEST_F(EveryDayRewardTest, TheButtonSpinsOnceAndOnlyTheEndGrantsOneRewardOfTheBasePool) {
     auto* panel = fixture.instance<EveryDayReward>(EveryDayReward::SCENE);
     ASSERT_TRUE(panel);
+    const engine::WeakRef<EveryDayReward> alive(panel);
     auto* button = panel->get_node_as<engine::BaseButton>("%YesBtn");
     ASSERT_TRUE(button);
     ASSERT_TRUE(fixture.click(*button));
@@ -74,7 +78,7 @@ TEST_F(EveryDayRewardTest, TheButtonSpinsOnceAndOnlyTheEndGrantsOneRewardOfTheBa
     ASSERT_EQ(granted.size(), 1u);
     EXPECT_EQ(plays(game::Master::sound("Forge")), EveryDayReward::PICKS);
     EXPECT_LE(forge, 1);
-    EXPECT_TRUE(panel->is_queued_for_deletion());
+    EXPECT_FALSE(alive);  // it removed itself
     // What it granted is one of the pool's entries.
     bool in_pool = false;
     for (const game::RewardPtr& r : fixture.master->get_base_gacha_pool()->rewards())

@@ -14,7 +14,7 @@ namespace {
 
 using game::ClaimResult;
 using game::OnlineRewardBook;
-constexpr std::int64_t DAY = 86'400;
+constexpr std::int64_t ONLINE_DAY = 86'400;
 
 class OnlineRewardBookTest : public ::testing::Test {
 protected:
@@ -88,14 +88,14 @@ TEST_F(OnlineRewardBookTest, ARestartKeepsTheWaitAndTheClaimsOfTheDayAndALaterDa
     EXPECT_EQ(book.played_seconds(), played);
     EXPECT_TRUE(book.claimed(first));
     EXPECT_EQ(book.claim(first), ClaimResult::ALREADY_CLAIMED);
-    f.clock->advance(DAY);
+    f.clock->advance(ONLINE_DAY);
     load();
     EXPECT_EQ(book.played_seconds(), 0);
     EXPECT_FALSE(book.claimed(first));
     // The clock set back to where it was: the day already played stays as it is now.
     play(10);
     f.bus->save.emit();
-    f.clock->advance(-DAY);
+    f.clock->advance(-ONLINE_DAY);
     load();
     EXPECT_EQ(book.played_seconds(), 10);
 }

@@ -17,7 +17,7 @@ namespace {
 using game::QuestBook;
 using game::QuestResource;
 using QuestType = QuestResource::QUEST_TYPE;
-constexpr std::int64_t DAY = 86'400;
+constexpr std::int64_t QUEST_DAY = 86'400;
 constexpr std::int64_t LAST_CHAIN_QUEST = 5042;
 
 class QuestBookTest : public ::testing::Test {
@@ -169,8 +169,8 @@ TEST_F(QuestBookTest, DailyQuestsRenewOnTheFirstLoadOfALaterDayOnly) {
         {"never left", std::nullopt, false},
         {"left this morning", now - 6 * 3600, false},
         {"left yesterday evening", now - 14 * 3600, true},
-        {"left days ago", now - 3 * DAY, true},
-        {"left tomorrow: the clock was set back", now + DAY, false},
+        {"left days ago", now - 3 * QUEST_DAY, true},
+        {"left tomorrow: the clock was set back", now + QUEST_DAY, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,18 +191,18 @@ TEST_F(QuestBookTest, AClockSetForwardRenewsOnceAndSetBackAgainRenewsNothing) {
     leave_at(f.clock->unix_seconds());
     load();
     const auto today = book.daily_quest("3");
-    f.clock->advance(DAY);
+    f.clock->advance(QUEST_DAY);
     load();
     const auto tomorrow = book.daily_quest("3");
     EXPECT_NE(tomorrow, today);
     f.bus->save.emit();  // the periodic save writes the leave time
     load();
     EXPECT_EQ(book.daily_quest("3"), tomorrow);
-    f.clock->advance(-DAY);
+    f.clock->advance(-QUEST_DAY);
     f.bus->save.emit();
     load();
     EXPECT_EQ(book.daily_quest("3"), tomorrow);
-    f.clock->advance(DAY);  // the real day reaches the one already played
+    f.clock->advance(QUEST_DAY);  // the real day reaches the one already played
     load();
     EXPECT_EQ(book.daily_quest("3"), tomorrow);
 }

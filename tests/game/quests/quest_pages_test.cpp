@@ -94,7 +94,7 @@ TEST_F(QuestPagesTest, TheDailyPageShowsEachQuestAndTakesItsRewardOnce) {
     EXPECT_FALSE(hud->get_show_every_day_quest_red_point());
     EXPECT_FALSE(shown(*hud, "%EveryDayQuestBtn/RedPoint"));
     auto* page = hud->get_page(PAGE::EVERY_DAY_QUEST);
-    auto* item = page->get_node_as<game::EveryDayQuestItem>("EveryDayQuestItem1");
+    auto* item = dynamic_cast<game::EveryDayQuestItem*>(page->find_child("EveryDayQuestItem1"));
     ASSERT_TRUE(item);
     EXPECT_EQ(text(*item, "%TitleLabel"), "今日击败 2 只怪物");
     kill(1);
@@ -114,7 +114,7 @@ TEST_F(QuestPagesTest, TheDailyPageShowsEachQuestAndTakesItsRewardOnce) {
     EXPECT_EQ(text(*item, "%ProgressLabel"), game::EveryDayQuestItem::DONE_TEXT);
     // The other items show quests of their own.
     for (const char* other : {"EveryDayQuestItem2", "EveryDayQuestItem3"}) {
-        auto* o = page->get_node_as<game::EveryDayQuestItem>(other);
+        auto* o = dynamic_cast<game::EveryDayQuestItem*>(page->find_child(other));
         ASSERT_TRUE(o) << other;
         EXPECT_FALSE(text(*o, "%TitleLabel").empty()) << other;
     }
@@ -131,7 +131,8 @@ TEST_F(QuestPagesTest, AnItemLoadedFromTheSlotShowsTheRewardOfTheLoadedQuest) {
     fixture.saver->set_data(QuestBook::daily_key("1"), quest);
     fixture.bus->load_save.emit();
     fixture.frames(1);
-    auto* item = hud->get_page(PAGE::EVERY_DAY_QUEST)->get_node_as<game::EveryDayQuestItem>("EveryDayQuestItem1");
+    auto* item =
+        dynamic_cast<game::EveryDayQuestItem*>(hud->get_page(PAGE::EVERY_DAY_QUEST)->find_child("EveryDayQuestItem1"));
     ASSERT_TRUE(item);
     auto* strip = item->get_node_as<engine::Control>("%RewardStrip");
     ASSERT_EQ(strip->get_child_count(), 1u);

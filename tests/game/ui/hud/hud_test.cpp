@@ -105,7 +105,8 @@ TEST_F(HudTest, EachBottomButtonOpensItsPageAndTheTitleBarTakesItHome) {
                 fixture.frames(20);
             }
         } else {
-            EXPECT_EQ(button->get_parent()->get_name(), "Buttons") << "the scene's own button";
+            const std::string bar = button->get_parent()->get_name();
+            EXPECT_TRUE(bar == "Buttons" || bar == "DailyButtons") << "the scene's own button, in " << bar;
         }
         ASSERT_TRUE(fixture.click(*button));
         EXPECT_EQ(hud->get_current_page(), row.page);
@@ -115,7 +116,7 @@ TEST_F(HudTest, EachBottomButtonOpensItsPageAndTheTitleBarTakesItHome) {
 
 TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
     auto& table = fixture.services.get<game::HudPageTable>();
-    ASSERT_TRUE(table.add({.page = PAGE::EVERY_DAY_QUEST,
+    ASSERT_TRUE(table.add({.page = PAGE::RANKING_LIST,
                            .prefab = "Scene/UI/CharacterPanel",
                            .button = "QuestBtn",
                            .label = "每日任务",
@@ -143,8 +144,8 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
     ASSERT_TRUE(fixture.click(*node<engine::Button>("%ShowMoreBtn")));
     fixture.frames(20);
     ASSERT_TRUE(fixture.click(*made));
-    EXPECT_EQ(hud->get_current_page(), PAGE::EVERY_DAY_QUEST);
-    EXPECT_EQ(hud->get_page(PAGE::EVERY_DAY_QUEST)->get_scene_file_path(), "Scene/UI/CharacterPanel");
+    EXPECT_EQ(hud->get_current_page(), PAGE::RANKING_LIST);
+    EXPECT_EQ(hud->get_page(PAGE::RANKING_LIST)->get_scene_file_path(), "Scene/UI/CharacterPanel");
     EXPECT_FALSE(hud->get_show_every_day_quest_red_point());
     EXPECT_FALSE(dot->is_visible());
     EXPECT_FALSE(node<engine::Button>("%ShowMoreBtn")->is_button_pressed());
