@@ -16,6 +16,8 @@ using test_support::CLOSE_THE_OFFLINE_REWARD;
 using test_support::LET_THE_SLOT_SAVE;
 
 constexpr const char* A_DAY_AND_AN_HOUR_LATER = " --clock-offset 90000";
+// A minute short of that: the same day, and no time away to level the hero up however slow the machine is.
+constexpr const char* A_MINUTE_SHORT_OF_IT = " --clock-offset 89940";
 
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& mode, const std::string& script) {
     return test_support::run_script(saves, mode + " --slot 1 --seed 7", script);
@@ -50,14 +52,15 @@ TEST(QuestsPlay, CheckInTheFreeDrawAndTheDailyQuestsFollowTheClockAndPayOnce) {
     test_support::TempDir saves;
 
     // The first day: the chain's first quest on the card, day 1 claimed, day 2 refused.
-    const auto first = play(saves, "--new-game 签到者",
-                            "step 30\nexpect_text QuestPanel/TitleLabel 击败 10 只怪物\n"
-                            "click 7DaysCheckinBtn\nstep 5\n" +
-                                claim_day(1) +
-                                "click CheckInItem2/ClaimBtn\nstep 2\nexpect_text Tips/TextLabel 时间不到，无法签到\n"
-                                "key Escape\nstep 5\nclick EveryDayQuestBtn\nstep 5\nexpect_visible EveryDayQuestItem3\n"
-                                "key Escape\nstep 5\n" +
-                                LET_THE_SLOT_SAVE + "key Escape\n");
+    const auto first =
+        play(saves, "--new-game 签到者",
+             "step 30\nexpect_text QuestPanel/TitleLabel 击败 10 只怪物\n"
+             "click 7DaysCheckinBtn\nstep 5\n" +
+                 claim_day(1) +
+                 "click CheckInItem2/ClaimBtn\nstep 2\nexpect_text Tips/TextLabel 时间不到，无法签到\n"
+                 "key Escape\nstep 5\nclick EveryDayQuestBtn\nstep 5\nexpect_visible EveryDayQuestItem3\n"
+                 "key Escape\nstep 5\n" +
+                 LET_THE_SLOT_SAVE + "key Escape\n");
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_TRUE(saved_flag(saves, "days_check_0_checked"));
     EXPECT_FALSE(saved_flag(saves, "days_check_1_checked"));
@@ -76,7 +79,7 @@ TEST(QuestsPlay, CheckInTheFreeDrawAndTheDailyQuestsFollowTheClockAndPayOnce) {
     EXPECT_NE(second_day_quests, first_day_quests);
 
     // The same day again: the draw is shown again and pays once; the quests stay; day 2 is claimed.
-    const auto again = play(saves, std::string("--continue") + A_DAY_AND_AN_HOUR_LATER,
+    const auto again = play(saves, std::string("--continue") + A_MINUTE_SHORT_OF_IT,
                             std::string(CLOSE_THE_OFFLINE_REWARD) +
                                 "expect_visible EveryDayReward\nclick EveryDayReward/YesBtn\nwait 6\n"
                                 "expect_text Popup/TitleLabel 获得奖励！\nclick Popup/YesBtn\nwait 1\n"

@@ -4,6 +4,7 @@
 
 #include "engine/core/services.h"
 #include "engine/ui/base_button.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/calendar/check_in_book.h"
 #include "game/global/time_manager.h"
@@ -71,7 +72,11 @@ void CheckInItem::update_ui() {
         when->set_visible(!checked && !claimable && target);
         when->set_text(wait_text(left));
     }
-    show_claim_state(*this, checked ? ClaimState::CLAIMED : claimable ? ClaimState::CLAIMABLE : ClaimState::LOCKED);
+    show_claim_state(*this,
+                     checked     ? ClaimState::CLAIMED
+                     : claimable ? ClaimState::CLAIMABLE
+                                 : ClaimState::LOCKED,
+                     get_node_as<engine::Button>("%ClaimBtn"));
 }
 
 }  // namespace game

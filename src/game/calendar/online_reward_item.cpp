@@ -5,6 +5,7 @@
 
 #include "engine/core/services.h"
 #include "engine/ui/base_button.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "game/calendar/check_in_item.h"
@@ -57,7 +58,11 @@ void OnlineRewardItem::update_ui() {
     if (auto* when = get_node_as<engine::Label>("%WhenLabel"))
         when->set_text(claimed ? "今日已领取" : claimable ? "可以领取" : wait_text(book.seconds_left(id_)));
     if (auto* button = get_node_as<engine::BaseButton>("%ClaimBtn")) button->set_visible(!claimed);
-    show_claim_state(*this, claimed ? ClaimState::CLAIMED : claimable ? ClaimState::CLAIMABLE : ClaimState::LOCKED);
+    show_claim_state(*this,
+                     claimed     ? ClaimState::CLAIMED
+                     : claimable ? ClaimState::CLAIMABLE
+                                 : ClaimState::LOCKED,
+                     get_node_as<engine::Button>("%ClaimBtn"));
 }
 
 }  // namespace game

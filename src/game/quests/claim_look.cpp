@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/ui/button.h"
+
 namespace game {
 
 namespace {
@@ -16,7 +18,10 @@ void show(engine::Control& card, const char* path, bool shown) {
 
 }  // namespace
 
-void show_claim_state(engine::Control& card, ClaimState state) {
+void show_claim_state(engine::Control& card, ClaimState state, engine::Button* action) {
+    if (action)
+        action->set_variant(state == ClaimState::CLAIMABLE ? engine::ButtonVariant::PRIMARY
+                                                           : engine::ButtonVariant::STANDARD);
     show(card, "%Glow", state == ClaimState::CLAIMABLE);
     show(card, "%RedPoint", state == ClaimState::CLAIMABLE);
     show(card, "%Tick", state == ClaimState::CLAIMED);

@@ -5,11 +5,16 @@
 
 #include "engine/ui/panel.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 
 enum class ClaimState { LOCKED, CLAIMABLE, CLAIMED };
 
-void show_claim_state(engine::Control& card, ClaimState state);
+// `action`, a button that stays pressable while locked (to say why not), is gold only while the reward waits.
+void show_claim_state(engine::Control& card, ClaimState state, engine::Button* action = nullptr);
 
 // A frame whose opacity rises and falls while shown, so a waiting reward catches the eye.
 class ClaimGlow : public engine::Panel {
