@@ -7,6 +7,7 @@
 #include "game/calendar/check_in_page.h"
 #include "game/calendar/every_day_reward.h"
 #include "game/calendar/online_reward_book.h"
+#include "game/calendar/online_reward_dot.h"
 #include "game/calendar/online_reward_item.h"
 #include "game/calendar/online_reward_page.h"
 #include "game/global/builder.h"
@@ -38,6 +39,7 @@ void install_calendar_system(SystemInstaller& system) {
     classes.add<CheckInItem>("CheckInItem");
     classes.add<OnlineRewardItem>("OnlineRewardItem");
     classes.add<OnlineRewardPage>("OnlineRewardPage");
+    classes.add<OnlineRewardDot>("OnlineRewardDot");
     classes.add<EveryDayReward>("EveryDayReward");
     system.catalogue().add({CheckInItem::SCENE, CheckInPage::SCENE, OnlineRewardItem::SCENE, OnlineRewardPage::SCENE,
                             EveryDayReward::SCENE});

@@ -82,6 +82,11 @@ bool OnlineRewardBook::claimable(std::int64_t id) const {
     return loaded_ && master_.online_rewards().contains(id) && !claimed(id) && seconds_left(id) == 0;
 }
 
+bool OnlineRewardBook::any_claimable() const {
+    const auto all = ids();
+    return std::any_of(all.begin(), all.end(), [this](std::int64_t id) { return claimable(id); });
+}
+
 ClaimResult OnlineRewardBook::claim(std::int64_t id) {
     if (claimed(id) || !master_.online_rewards().contains(id)) return ClaimResult::ALREADY_CLAIMED;
     if (!claimable(id)) {

@@ -43,6 +43,8 @@ public:
     std::int64_t seconds_left(std::int64_t id) const;
     bool claimed(std::int64_t id) const;
     bool claimable(std::int64_t id) const;
+    // Some row waits to be taken.
+    bool any_claimable() const;
     // Grants every reward of the row, each with its popup, and marks it claimed for today; too early, a tip.
     ClaimResult claim(std::int64_t id);
 

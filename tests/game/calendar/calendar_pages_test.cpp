@@ -89,13 +89,16 @@ TEST_F(CalendarPagesTest, TheOnlinePageHoldsOneItemPerRowAndPaysTheFirstAfterIts
     EXPECT_EQ(first->get_node_as<engine::Label>("%TitleLabel")->get_text(), "在线 1 分钟");
     ASSERT_TRUE(fixture.click(*first->get_node_as<engine::BaseButton>("%ClaimBtn")));
     EXPECT_EQ(tips, std::vector<std::string>{game::OnlineRewardBook::TOO_EARLY_TIP});
+    EXPECT_FALSE(node("%OnlineRewardBtn/RedPoint")->is_visible());
     fixture.frames(60 * 60 + 5);
     EXPECT_TRUE(shown(*first, "%Glow"));
+    EXPECT_TRUE(node("%OnlineRewardBtn/RedPoint")->is_visible());
     const std::int64_t coins = fixture.master->coins();
     ASSERT_TRUE(fixture.click(*first->get_node_as<engine::BaseButton>("%ClaimBtn")));
     EXPECT_EQ(fixture.master->coins(), coins + 500);
     EXPECT_TRUE(shown(*first, "%Tick"));
     EXPECT_FALSE(shown(*first, "%ClaimBtn"));
+    EXPECT_FALSE(node("%OnlineRewardBtn/RedPoint")->is_visible());
 }
 
 }  // namespace
