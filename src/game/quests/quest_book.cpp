@@ -46,7 +46,8 @@ QuestResourcePtr QuestBook::next_quest() const {
 
 void QuestBook::set_current_quest(QuestResourcePtr quest) {
     current_ = std::move(quest);
-    if (current_) {
+    // A load may hand back the very quest already held.
+    if (current_ && !current_->value_changed.is_connected(*this)) {
         current_->value_changed.connect(*this, [this] { current_quest_changed.emit(); });
         current_->connect_signals();
     }
@@ -77,7 +78,7 @@ void QuestBook::renew_daily_quests() {
 void QuestBook::set_daily_quest(std::string_view id, QuestResourcePtr quest) {
     const std::string name(id);
     daily_[name] = quest;
-    if (quest) {
+    if (quest && !quest->value_changed.is_connected(*this)) {
         QuestResource& q = *quest;
         q.value_changed.connect(*this, [this, name] { daily_quest_changed.emit(name); });
         // Every count at or past the target lights the button's dot again, until the reward is taken.

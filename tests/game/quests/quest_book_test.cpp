@@ -159,6 +159,16 @@ TEST_F(QuestBookTest, ADailyQuestPaysOnceAndLightsTheDotUntilItIsTaken) {
     EXPECT_EQ(f.master->coins(), coins + 300);
 }
 
+TEST_F(QuestBookTest, ASecondLoadOfTheSameSlotLightsTheDotOnceACount) {
+    f.saver->set_data(QuestBook::daily_key("1"), quest(1, QuestType::KILL_ENEMY, 1));
+    load();
+    load();  // the store hands back the very quest the book holds
+    red_dots = 0;
+    kill(1);
+    EXPECT_EQ(red_dots, 1);
+    EXPECT_EQ(book.daily_quest("1")->current_value(), 1);
+}
+
 TEST_F(QuestBookTest, DailyQuestsRenewOnTheFirstLoadOfALaterDayOnly) {
     const std::int64_t now = f.clock->unix_seconds();
     const struct {
