@@ -27,7 +27,7 @@ const std::string CLOSE = "key Escape\nstep 1\nkey Escape\nstep 1\nkey Escape\ns
 
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& mode, const std::string& script) {
     // The item button is one of the developer's.
-    return test_support::run_script(saves, mode + " --slot 1 --seed 3 --dev", script);
+    return test_support::run_script(saves, mode + " --slot 1 --seed 4 --dev", script);
 }
 
 // Presses the item button until more items than the bag holds are on their way, and lets them land.

@@ -35,7 +35,7 @@ const std::string PICK_FIRST_ITEM =
 
 test_support::GameRun play(const test_support::TempDir& saves, const std::string& mode, const std::string& script) {
     // The item button is one of the developer's.
-    return test_support::run_script(saves, mode + " --slot 1 --seed 3 --dev", script);
+    return test_support::run_script(saves, mode + " --slot 1 --seed 4 --dev", script);
 }
 
 game::InventoryItemPtr first_bag_item(const test_support::SavedSlots& slots) {

@@ -465,6 +465,7 @@ function t_card(recipe, icons) {
         const gs = 150;
         glyph(pic, icons, recipe.icon, { x: w / 2 - gs / 2, y: h / 2 - gs / 2 - 8, size: gs, fill: glyph_fill(pic, recipe.fg ?? 'gold'), opacity: recipe.opacity ?? 1 });
     }
+    if (recipe.pips || recipe.crown) corner_mark(pic, icons, recipe, m + 16, m + 14, 2);
     return pic;
 }
 

@@ -137,6 +137,7 @@ void Enemy::ready() {
 
     EventBus& bus = engine::service<EventBus>();
     if (is_boss_) {
+        grow_as_boss();
         move_camera_to_self_position();
         bus.exit_dungeon.connect(*this, [this] { queue_free(); });
     }
@@ -173,6 +174,18 @@ void Enemy::follow_buff_manager() {
     hp_listener_ = std::make_unique<engine::Object>();
     hp_connected_to_ = output_data_.get();
     output_data_->hp_is_zero.connect(*hp_listener_, [this] { die(); });
+}
+
+void Enemy::grow_as_boss() {
+    engine::Node2D* display = display_.get();
+    if (!display) return;
+    display->set_scale(display->get_scale() * BOSS_SCALE);
+    // A bigger weapon: the swing sweeps a wider arc, and its blade grows with it, so a hero standing close is
+    // still struck.
+    if (HitBoxComponent* weapon = weapon_.get())
+        for (engine::Node* child : weapon->get_children())
+            if (auto* shape = dynamic_cast<engine::CollisionShape2D*>(child))
+                shape->set_radius(shape->get_radius() * BOSS_SCALE);
 }
 
 std::int64_t Enemy::level_for_hero_level(std::int64_t hero_level, bool boss) {

@@ -53,6 +53,8 @@ public:
     static constexpr const char* HIT_CLIP = "Hited";
 
     static constexpr double BULLET_SPEED = 1000;
+    // How much larger a boss looks than the enemies around it.
+    static constexpr double BOSS_SCALE = 1.4;
     static constexpr double BOSS_REVEAL_SECONDS = 2.0;
     static constexpr int MAX_AFFIXES = 6;
     // Drops lie at least this far apart; the search for a free spot stops once it leaves the corner below.
@@ -123,6 +125,8 @@ public:
     void update_navigation_position();
     void show_damage_label(double value, bool crit);
     void move_camera_to_self_position();
+    // A boss looks BOSS_SCALE times larger, its weapon too: a hero standing close is still within its swing.
+    void grow_as_boss();
     void die();
     engine::Vec2 get_drop_item_position() const;
     bool is_position_occupied(engine::Vec2 p) const;

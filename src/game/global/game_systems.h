@@ -22,6 +22,13 @@
     SYSTEM(skills)                  \
     SYSTEM(forge)                   \
     SYSTEM(store)                   \
+    SYSTEM(talent_tree)             \
+    SYSTEM(ascension)               \
+    SYSTEM(friends)                 \
+    SYSTEM(gacha)                   \
+    SYSTEM(dungeons)                \
+    SYSTEM(tower)                   \
+    SYSTEM(challenges)              \
     SYSTEM(quests)                  \
     SYSTEM(calendar)                \
     SYSTEM(hud)                     \

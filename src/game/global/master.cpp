@@ -239,6 +239,8 @@ void Master::on_load_save() {
     if (flyed_just_now()) {
         engine::log_info("Master飞升读档，玩家名：{}", player_name());
         fields_.restore(fly_count);
+        // What was bought on the ascension tree comes from the slot: the game may have been closed there.
+        fields_.restore(flyed_obtain_buffs);
         apply_ascension_reset();
         bus_.completed_level.emit();
         return;
@@ -294,6 +296,11 @@ void Master::apply_fly() {
     player_output_data = std::move(output);
     player_inventory = std::move(inventory);
     bus_.completed_level.emit();
+    // The bonuses are in the new hero now; kept, a later ascension would add them again.
+    flyed_obtain_buffs.set(empty_list());
+    // Every owner writes the new run before the flag's save, so a game closed now comes back to the new run.
+    bus_.save.emit();
+    bus_.save_inventory.emit();
     flyed_just_now.set(false);
 }
 
@@ -379,6 +386,9 @@ bool Master::on_close_request() {
     // Before a world runs there is no run to keep: quitting from the front end's screens writes no slot (a half
     // written one would count as used to the command line while the menu shows it empty).
     if (!world) return true;
+    // A climb under way ends with the game and pays its floor now; the hero is then on the field, so a second
+    // request (a retried save) pays nothing more.
+    if (current_location() == Const::LOCATIONS::TOWER) bus_.exit_tower.emit();
     renew_leave_time();
     bus_.save.emit();
     return !current_save_slot().empty() && saver_.save(current_save_slot());

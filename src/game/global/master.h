@@ -172,6 +172,11 @@ public:
     Field<engine::MapPtr> memorys{// companion id -> Memory
                                   fields_,
                                   {.name = "memorys", .key = "master_memorys", .start = empty_map}};
+    // Saved, but restored by the roster together with its line-up (game/friends).
+    Field<engine::MapPtr> friends_inventory{
+        // companion id -> FriendData
+        fields_,
+        {.name = "friends_inventory", .key = "friends_inventory_inventory", .start = empty_map, .restored = false}};
     // The local midnight (unix seconds) of the day the daily limits were last renewed; 0 before the first.
     Field<std::int64_t> last_daily_reset{fields_,
                                          {.name = "last_daily_reset",
@@ -187,6 +192,12 @@ public:
          }}};
     Field<std::int64_t> player_score{fields_,
                                      {.name = "player_score", .key = "player_score", .start = 0, .restored = false}};
+    // The bonuses bought on the ascension tree, waiting for the reset that adds them to the new hero: saved, so a
+    // player who quits on the ascension tree keeps them; taken back by the ascension's load only, emptied once added.
+    Field<engine::ListPtr> flyed_obtain_buffs{
+        // [property name, value] pairs
+        fields_,
+        {.name = "flyed_obtain_buffs", .key = "flyed_obtain_buffs", .start = empty_list, .restored = false}};
     // Kept in memory only.
     Field<std::int64_t> next_level_need_kill_count{fields_, {.name = "next_level_need_kill_count", .start = 0}};
     Field<std::int64_t> flyed_skill_point{fields_, {.name = "flyed_skill_point", .start = 0, .on_ascension = 0}};
@@ -195,12 +206,6 @@ public:
     Field<std::int64_t> last_tallest_tower_level{fields_, {.name = "last_tallest_tower_level", .start = 0}};
     Field<std::int64_t> need_kill_enemys_to_next_tower{fields_,
                                                        {.name = "need_kill_enemys_to_next_tower", .start = 10}};
-    Field<engine::ListPtr> flyed_obtain_buffs{// [property name, value] pairs
-                                              fields_,
-                                              {.name = "flyed_obtain_buffs", .start = empty_list}};
-    Field<engine::MapPtr> friends_inventory{// companion id -> FriendData
-                                            fields_,
-                                            {.name = "friends_inventory", .start = empty_map}};
     Field<std::string> player_socre_id{fields_, {.name = "player_socre_id", .start = ""}};
     Field<bool> should_load{fields_, {.name = "should_load", .start = false}};
     Field<std::string> current_save_slot{fields_, {.name = "current_save_slot", .start = ""}};

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_rect.h"
+#include "game/global/master.h"
 #include "game/quests/claim_look.h"
 #include "game/quests/quest_book.h"
 #include "game/ui/interface_click.h"
@@ -40,6 +41,11 @@ void QuestPanel::ready() {
     // Made with each world, before its slot is loaded.
     engine::service<QuestBook>().begin_world();
     engine::service<QuestBook>().current_quest_changed.connect(*this, [this] { refresh(); });
+    // A dungeon's or the tower's banner takes the strip while the challenge lasts.
+    Master& master = engine::service<Master>();
+    master.field_changed.connect(*this, [this, &master](std::string_view field) {
+        if (field == master.current_location.name()) refresh();
+    });
     if (auto* button = get_node_as<engine::BaseButton>("%CompleteBtn"))
         button->pressed.connect(*this, [this] { complete_quest(); });
     refresh();
@@ -53,7 +59,7 @@ void QuestPanel::complete_quest() {
 void QuestPanel::refresh() {
     const QuestBook& book = engine::service<QuestBook>();
     const QuestResourcePtr& quest = book.current_quest();
-    set_visible(quest != nullptr);
+    set_visible(quest && engine::service<Master>().current_location() == Const::LOCATIONS::WORLD);
     if (!quest) return;
     const bool finished = book.chain_finished();
     set_text(*this, "%TitleLabel", finished ? CHAIN_DONE_TITLE : quest->name);

@@ -48,6 +48,6 @@ void DungeonData::previous_level() {
     price_at(current_level);
 }
 
-void DungeonData::get_reward() const { Reward(reward_type, reward_value).get_reward(true); }
+void DungeonData::get_reward(bool show_popup) const { Reward(reward_type, reward_value).get_reward(show_popup); }
 
 }  // namespace game

@@ -35,8 +35,8 @@ public:
     // At the end of the range nothing changes.
     void next_level();
     void previous_level();
-    // Grants reward_value of reward_type with its popup.
-    void get_reward() const;
+    // Grants reward_value of reward_type, with the reward popup unless the caller shows the prize itself.
+    void get_reward(bool show_popup = true) const;
 
 private:
     void price_at(std::int64_t steps);

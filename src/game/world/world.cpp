@@ -138,7 +138,8 @@ void World::on_enter_dungeon(const DungeonDataPtr& dungeon) {
     home->spawn_a_special_enemy(
         [dungeon] {
             auto& bus = engine::service<EventBus>();
-            dungeon->get_reward();
+            // The dungeon page shows the prize in its Victory popup.
+            dungeon->get_reward(false);
             bus.enter_dungeon_and_success.emit();
             engine::service<SoundManager>().play_sound(Const::SOUNDS.get("Victory"));
             bus.exit_dungeon.emit();

@@ -542,7 +542,9 @@ void Hud::show_select_skills_panel(engine::WeakRef<engine::Node> target) {
 void Hud::build_and_show_friend_info_panel(const FriendDataPtr& friend_data) {
     std::unique_ptr<engine::Node> panel = build_or_note(FRIEND_PANEL);
     if (!panel) return;
-    engine::Node* added = add_child(std::move(panel));
+    // Over the page that asked, so Escape and leaving the page close it as the page's own panels.
+    engine::Node* page = get_page(get_current_page());
+    engine::Node* added = (page ? page : static_cast<engine::Node*>(this))->add_child(std::move(panel));
     if (auto* info = dynamic_cast<FriendInfoPanel*>(added)) info->set_data(friend_data);
 }
 

@@ -263,7 +263,8 @@ TEST_F(HudTest, TheMoreButtonSlidesTheSecondaryButtonsOutAndBack) {
     ASSERT_TRUE(fixture.click(*more));
     fixture.frames(20);
     EXPECT_TRUE(panel->is_visible_in_tree());
-    EXPECT_DOUBLE_EQ(panel->get_position().x, 744);
+    // Out means its right edge a margin inside the screen, whatever its width.
+    EXPECT_DOUBLE_EQ(panel->get_position().x + panel->get_size().x, 1064);
     ASSERT_TRUE(fixture.click(*node<engine::Button>("%GetFreeBtn")));  // reachable once out
     fixture.frames(1);
     ASSERT_TRUE(fixture.click(*more));

@@ -115,24 +115,25 @@ TEST_F(HudTest, EachBottomButtonOpensItsPageAndTheTitleBarTakesItHome) {
 }
 
 TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
+    // The ranking list is the one page no system has built yet.
     auto& table = fixture.services.get<game::HudPageTable>();
     ASSERT_TRUE(table.add({.page = PAGE::RANKING_LIST,
                            .prefab = "Scene/UI/CharacterPanel",
                            .button = "QuestBtn",
-                           .label = "每日任务",
                            .clears = game::RedPoint::EVERY_DAY_QUEST}));
-    ASSERT_TRUE(table.add({.page = PAGE::TOWER, .prefab = "Scene/UI/CharacterPanel", .button = "TowerBtn"}));
     ASSERT_TRUE(lone_hud());
     auto* made = node<engine::Button>("%QuestBtn");
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(node("%SubFunctions")->is_ancestor_of(made));
-    EXPECT_EQ(made->get_text(), "每日任务");
-    // Without a label the button shows the page's name; the made buttons keep the rows' order.
-    auto* tower = node<engine::Button>("%TowerBtn");
-    ASSERT_NE(tower, nullptr);
-    EXPECT_EQ(tower->get_text(), "Tower");
-    EXPECT_LT(made->get_index(), tower->get_index());
-    EXPECT_EQ(tower->get_node("RedPoint"), nullptr);
+    // Without a label the button shows the page's name.
+    EXPECT_EQ(made->get_text(), "RankingList");
+    // The store's row, added by its system before, has its label, no dot, and comes first.
+    auto* store = node<engine::Button>("%StoreBtn");
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(node("%SubFunctions")->is_ancestor_of(store));
+    EXPECT_EQ(store->get_text(), "商店");
+    EXPECT_LT(store->get_index(), made->get_index());
+    EXPECT_EQ(store->get_node("RedPoint"), nullptr);
 
     // The red dot follows the HUD's flag.
     auto* dot = node("%QuestBtn/RedPoint");
@@ -156,9 +157,12 @@ TEST_F(HudTest, ARowWhoseButtonTheSceneLacksGetsOneInTheSlideOut) {
 TEST_F(HudTest, TheSlideOutGrowsUpwardAndStaysAboveTheBottomBar) {
     auto& table = fixture.services.get<game::HudPageTable>();
     const PAGE extra[] = {PAGE::FRIENDS, PAGE::RANKING_LIST, PAGE::TOWER, PAGE::DUNGEON, PAGE::GACHA};
-    for (const PAGE page : extra)
+    // Pages whose systems add their rows already have their buttons.
+    for (const PAGE page : extra) {
+        if (table.find(page)) continue;
         ASSERT_TRUE(table.add(
             {.page = page, .prefab = "Scene/UI/CharacterPanel", .button = std::string(game::page_name(page)) + "Btn"}));
+    }
     // Every button the slide-out can hold.
     fixture.services.get<game::DeveloperMode>().turn_on();
     ASSERT_TRUE(lone_hud());
