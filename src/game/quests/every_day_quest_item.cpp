@@ -35,6 +35,11 @@ void EveryDayQuestItem::ready() {
     refresh();
 }
 
+void EveryDayQuestItem::process(double) {
+    if (!engine::service<QuestBook>().daily_quest(id_) && is_visible_in_tree())
+        engine::service<QuestBook>().ensure_daily_quests();
+}
+
 void EveryDayQuestItem::complete_quest() {
     play_interface_click();
     engine::service<QuestBook>().complete_daily(id_);
@@ -42,8 +47,7 @@ void EveryDayQuestItem::complete_quest() {
 
 void EveryDayQuestItem::refresh() {
     const QuestResourcePtr quest = engine::service<QuestBook>().daily_quest(id_);
-    set_visible(quest != nullptr);
-    if (!quest) return;
+    if (!quest) return;  // drawn as soon as the page shows (process)
     if (shown_quest_.lock() != quest) {
         shown_quest_ = quest;
         show_reward();

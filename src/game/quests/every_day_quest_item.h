@@ -28,6 +28,8 @@ public:
     void set_id(const std::string& id);
 
     void ready() override;
+    // A slot without daily quests draws them once the page is shown.
+    void process(double delta) override;
     void refresh();
     // The button: a completed quest pays once.
     void complete_quest();

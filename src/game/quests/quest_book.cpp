@@ -18,7 +18,7 @@ QuestBook::QuestBook(EventBus& bus, TesselSaver& saver, Master& master, TimeMana
 
 void QuestBook::begin_world() {
     set_current_quest(master_.get_quest_by_id(FIRST_QUEST_ID));
-    renew_daily_quests();
+    for (std::string_view id : DAILY_IDS) set_daily_quest(id, nullptr);
 }
 
 // --- the chain
@@ -75,6 +75,11 @@ void QuestBook::renew_daily_quests() {
     for (std::string_view id : DAILY_IDS) set_daily_quest(id, master_.get_random_quest());
 }
 
+void QuestBook::ensure_daily_quests() {
+    for (std::string_view id : DAILY_IDS)
+        if (!daily_quest(id)) set_daily_quest(id, master_.get_random_quest());
+}
+
 void QuestBook::set_daily_quest(std::string_view id, QuestResourcePtr quest) {
     const std::string name(id);
     daily_[name] = quest;
@@ -87,7 +92,10 @@ void QuestBook::set_daily_quest(std::string_view id, QuestResourcePtr quest) {
         });
         q.connect_signals();
     }
-    saver_.set_data(daily_key(id), std::move(quest));
+    if (quest)
+        saver_.set_data(daily_key(id), std::move(quest));
+    else if (saver_.has_key(daily_key(id)))
+        saver_.set_data(daily_key(id), engine::Variant());
     daily_quest_changed.emit(name);
 }
 
@@ -106,9 +114,8 @@ void QuestBook::on_load_save() {
     // (the leave time written afterwards never moves back).
     const bool renew = new_day_since_slot_left(saver_, master_, time_);
     for (std::string_view id : DAILY_IDS) {
-        QuestResourcePtr quest = renew ? nullptr : saved_quest(daily_key(id));
-        if (!quest) quest = master_.get_random_quest();
-        set_daily_quest(id, std::move(quest));
+        // A quest missing from the slot is drawn when the page is first shown.
+        set_daily_quest(id, renew ? master_.get_random_quest() : saved_quest(daily_key(id)));
     }
     if (renew) engine::log_info("新的一天，每日任务已刷新");
 }

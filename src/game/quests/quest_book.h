@@ -31,8 +31,8 @@ public:
 
     QuestBook(EventBus& bus, TesselSaver& saver, Master& master, TimeManager& time);
 
-    // A world begins (its card is made): the chain from its first quest and new daily quests, which a slot's load
-    // then replaces with its own. A new game has no load.
+    // A world begins (its card is made): the chain from its first quest and no daily quests, until a slot's load
+    // puts its own there (a new game has no load). Nothing is drawn here: a loaded slot would throw the draws away.
     void begin_world();
 
     static std::string daily_key(std::string_view id) { return std::string(DAILY_QUEST_KEY_HEAD) + std::string(id); }
@@ -52,6 +52,8 @@ public:
     bool complete_daily(std::string_view id);
     // Every item gets a new random quest.
     void renew_daily_quests();
+    // Items without a quest get one: the first time the page is shown in a slot that has none.
+    void ensure_daily_quests();
 
     // The card follows the chain; an item follows its id.
     engine::Signal<QuestBook> current_quest_changed;

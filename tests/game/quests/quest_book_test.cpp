@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/random.h"
 #include "game/records/dungeon_data.h"
 #include "game/resources/time_resource.h"
 #include "support/game_fixture.h"
@@ -127,6 +128,7 @@ TEST_F(QuestBookTest, TheLastQuestOfTheChainPaysOnceAndStaysLockedAcrossALoad) {
 
 TEST_F(QuestBookTest, AnAscensionStartsTheChainAgainAndKeepsTheDailyQuests) {
     load();
+    book.ensure_daily_quests();
     const auto daily = book.daily_quest("1");
     f.saver->set_data(QuestBook::CURRENT_QUEST_KEY, quest(5010, QuestType::KILL_ENEMY, 5, 3));
     f.saver->set_data(std::string(f.master->flyed_just_now.key()), true);
@@ -169,6 +171,19 @@ TEST_F(QuestBookTest, ASecondLoadOfTheSameSlotLightsTheDotOnceACount) {
     EXPECT_EQ(book.daily_quest("1")->current_value(), 1);
 }
 
+TEST_F(QuestBookTest, AWorldsStartAndASlotWithoutDailyQuestsDrawNothingUntilThePageAsks) {
+    engine::Random& random = f.services.get<engine::Random>();
+    engine::Random untouched = random;
+    const double next = untouched.unit();
+    book.begin_world();
+    load();
+    EXPECT_EQ(book.current_quest()->id, QuestBook::FIRST_QUEST_ID);
+    EXPECT_FALSE(book.daily_quest("1"));
+    EXPECT_EQ(random.unit(), next);  // the seeded sequence is the same as without quests
+    book.ensure_daily_quests();
+    for (std::string_view id : QuestBook::DAILY_IDS) EXPECT_TRUE(book.daily_quest(id)) << id;
+}
+
 TEST_F(QuestBookTest, DailyQuestsRenewOnTheFirstLoadOfALaterDayOnly) {
     const std::int64_t now = f.clock->unix_seconds();
     const struct {
@@ -188,18 +203,24 @@ TEST_F(QuestBookTest, DailyQuestsRenewOnTheFirstLoadOfALaterDayOnly) {
         g.clock->set(now);
         QuestBook& b = g.services.get<QuestBook>();
         g.bus->load_save.emit();
+        b.ensure_daily_quests();
         const auto before = b.daily_quest("1");
         ASSERT_TRUE(before);
         if (c.left) g.master->last_leave_time.set(game::TimeResource::at(*g.clock, *c.left));
         g.bus->load_save.emit();
         EXPECT_EQ(b.daily_quest("1") != before, c.renewed);
         for (std::string_view id : QuestBook::DAILY_IDS) EXPECT_TRUE(b.daily_quest(id)) << id;
+        // Nothing is drawn for a world that a slot's load then fills.
+        if (!c.renewed) {
+            EXPECT_EQ(b.daily_quest("1"), before);
+        }
     }
 }
 
 TEST_F(QuestBookTest, AClockSetForwardRenewsOnceAndSetBackAgainRenewsNothing) {
     leave_at(f.clock->unix_seconds());
     load();
+    book.ensure_daily_quests();
     const auto today = book.daily_quest("3");
     f.clock->advance(QUEST_DAY);
     load();

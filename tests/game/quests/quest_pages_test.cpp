@@ -90,6 +90,7 @@ TEST_F(QuestPagesTest, TheDailyPageShowsEachQuestAndTakesItsRewardOnce) {
     fixture.bus->load_save.emit();
     hud->set_show_every_day_quest_red_point(true);
     ASSERT_TRUE(fixture.click(*node<engine::BaseButton>("%EveryDayQuestBtn")));
+    fixture.frames(1);  // the items without a quest draw theirs once shown
     EXPECT_EQ(hud->get_current_page(), PAGE::EVERY_DAY_QUEST);
     EXPECT_FALSE(hud->get_show_every_day_quest_red_point());
     EXPECT_FALSE(shown(*hud, "%EveryDayQuestBtn/RedPoint"));
