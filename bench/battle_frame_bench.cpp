@@ -2,12 +2,12 @@
 // scene of a fresh slot with the field held full (25 enemies), three companions and the hero casting its skills,
 // so damage numbers fly and drops lie on the ground, the HUD over it; update, draw and present, as the windowed
 // loop does each turn. Also with a popup open over the battle. Counters: the median and the 95th percentile of
-// the frames' times.
+// the frames' processor times (the thread's own, so a busy machine does not count).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -70,12 +70,19 @@ struct BattleScreen {
     game::Hud* hud = nullptr;
 };
 
+// The processor time this thread spent, in milliseconds: what a frame costs, whatever else the machine runs.
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void time_frames(benchmark::State& state, BattleScreen& screen) {
     std::vector<double> ms;
     for (auto _ : state) {
-        const auto began = std::chrono::steady_clock::now();
+        const double began = thread_cpu_ms();
         screen.frame();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        ms.push_back(thread_cpu_ms() - began);
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {

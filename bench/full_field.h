@@ -21,7 +21,9 @@
 #include "game/leaderboard/leaderboard_client.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/records/friend_data.h"
+#include "game/tessel/tessel_ability.h"
 #include "game/world/enemy_home.h"
+#include "game/world/save_timer.h"
 
 namespace bench_support {
 
@@ -43,12 +45,15 @@ public:
         if (!ok) return;
         master.current_save_slot.set(services.get<game::TesselSaver>().save_path());
         tree = &services.get<engine::SceneTree>();
+        // Played as the simulator plays: nothing draws, and the periodic save follows the (fake, standing) clock.
+        tree->set_never_drawn(true);
         ok = tree->change_scene("Scene/World");
         if (!ok) {
             error = "no world scene";
             return;
         }
         tree->advance(1.0 / 60);
+        game::pace_saves_by_clock(*tree->get_current_scene());
         home = dynamic_cast<game::EnemyHome*>(tree->get_current_scene()->find_child("EnemyHome"));
         hero = dynamic_cast<game::Player*>(master.player.get());
         if (!home || !hero) {
@@ -79,11 +84,16 @@ public:
     FullField(const FullField&) = delete;
     FullField& operator=(const FullField&) = delete;
 
-    // As a player pressing the bar would.
+    // As a player pressing the bar would. A skill without a cooldown whose effect still runs (the resident
+    // passive, a day long) is not pressed again: each press would stack one more copy of it, and the field would
+    // fill with copies, hundreds after a few minutes, each reacting to every critical hit.
     void cast_ready_skills() {
         auto& bus = services.get<game::EventBus>();
-        for (const auto& skill : hero->get_ability_list())
-            if (skill->get_cooldown_left() <= 0) bus.player_ability_activate.emit(skill);
+        for (const auto& skill : hero->get_ability_list()) {
+            if (skill->get_cooldown_left() > 0) continue;
+            if (skill->cooldown <= 0 && !skill->running_scenes().empty()) continue;
+            bus.player_ability_activate.emit(skill);
+        }
     }
 
     double enemies() const { return static_cast<double>(home->enemy_count()); }

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-lxgw-wenkai fonts-wqy-microhei flare-game
-  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev
+  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   nodejs npm

@@ -2,7 +2,7 @@
 # Plays 24 game hours of a new game headless on the release build (built if needed), samples the game's resident
 # memory (VmRSS) every second while it runs, and fails when it grows 5 % or more over its value at the first game hour,
 # or when the slot does not load back with the same stage and hero level. Game time is read from the log while the
-# run goes: the game saves every 10 game seconds and logs each save. Prints the figures (docs/reliability.md).
+# run goes: the simulator logs the game seconds played every game minute. Prints the figures (docs/reliability.md).
 # SOAK_SECONDS shortens a trial run; SOAK_SEED (default 1) chooses the game's seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,7 @@ for value in "$game_seconds" "$seed"; do
     '' | *[!0-9]*) echo "usage: [SOAK_SECONDS=S] [SOAK_SEED=N] scripts/soak.sh" >&2; exit 2 ;;
   esac
 done
-readonly SAVE_EVERY=10 BASELINE=3600 MAX_GROWTH_PERCENT=5
+readonly BASELINE=3600 MAX_GROWTH_PERCENT=5
 
 cmake --preset release >/dev/null
 cmake --build build/release -j8 --target ascend
@@ -31,8 +31,8 @@ pid=$!
 # One line per second: game seconds so far, resident kB.
 : >"$work/samples"
 while rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) && [[ -n "$rss" ]]; do
-  acknowledged=$(grep -c '存档成功 slot1' "$work/game.log" || true)
-  echo "$((acknowledged * SAVE_EVERY)) $rss" >>"$work/samples"
+  played=$(grep -o '模拟进度 [0-9]*' "$work/game.log" | tail -n 1 | cut -d ' ' -f 2 || true)
+  echo "${played:-0} $rss" >>"$work/samples"
   sleep 1
 done
 status=0

@@ -10,6 +10,7 @@
 #include "app/issue_code.h"
 #include "app/script_host.h"
 #include "app/simulation.h"
+#include "app/slot_transfer_command.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -30,6 +31,7 @@
 #include "game/global/event_bus.h"
 #include "game/global/game_services.h"
 #include "game/global/master.h"
+#include "game/global/tessel_saver.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/ui/front/name_validator.h"
 #include "game/ui/front/word_filter.h"
@@ -53,12 +55,15 @@ private:
     std::int64_t offset_;
 };
 
-// The resources beside the executable (the build copies res/ there), unless --data-dir names others.
+// The resources beside the executable (the build copies res/ there), else where `cmake --install` put them
+// (share/ascend/res beside bin/), unless --data-dir names others.
 std::filesystem::path default_data_dir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return std::filesystem::current_path() / "res";
-    return exe.parent_path() / "res";
+    const std::filesystem::path beside = exe.parent_path() / "res";
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    return (exe.parent_path() / ASCEND_INSTALLED_DATA).lexically_normal();
 }
 
 // Everything a run holds, in the order it must go: the window outlives the services (closing it shuts SDL down),
@@ -237,8 +242,15 @@ int run(const std::vector<std::string>& args) {
         if (options.dev) services.get<game::DeveloperMode>().turn_on();
         auto& master = services.get<game::Master>();
         std::string error;
-        if (!master.start(data_dir, &services.get<game::LeaderboardClient>(), game::read_leaderboard_settings(save_dir),
-                          error)) {
+        // The installed systems have declared every key's check, which an imported slot must pass.
+        if (options.export_slot) {
+            exit_code =
+                export_slot_to_file(services.get<game::TesselSaver>(), *options.export_slot, std::cout, std::cerr);
+        } else if (options.import_slot) {
+            exit_code =
+                import_slot_from_file(services.get<game::TesselSaver>(), *options.import_slot, std::cout, std::cerr);
+        } else if (!master.start(data_dir, &services.get<game::LeaderboardClient>(),
+                                 game::read_leaderboard_settings(save_dir), error)) {
             std::cerr << "ascend: " << error << "\n";
             engine::log_error("{}", error);
             exit_code = 1;

@@ -11,8 +11,9 @@
 namespace app {
 namespace {
 
-// Each reader stores the value and returns an error text, empty on success.
-using Apply = std::string (*)(Options&, std::string_view option, const std::string& value);
+// Each reader stores the value and returns an error text, empty on success. Options with two values (value_name
+// holds two words) get the second as `second`.
+using Apply = std::string (*)(Options&, std::string_view option, const std::string& value, const std::string& second);
 
 struct OptionDef {
     std::string_view name;
@@ -31,13 +32,13 @@ std::string read_text(std::optional<std::string>& out, std::string_view option, 
 }
 
 template <bool Options::*Flag>
-std::string set_flag(Options& o, std::string_view, const std::string&) {
+std::string set_flag(Options& o, std::string_view, const std::string&, const std::string&) {
     o.*Flag = true;
     return {};
 }
 
 template <std::optional<std::string> Options::*Field>
-std::string set_text(Options& o, std::string_view option, const std::string& value) {
+std::string set_text(Options& o, std::string_view option, const std::string& value, const std::string&) {
     return read_text(o.*Field, option, value);
 }
 
@@ -60,14 +61,14 @@ std::string read_integer(std::int64_t& out, std::string_view option, const std::
     return {};
 }
 
-std::string read_seed(Options& o, std::string_view option, const std::string& value) {
+std::string read_seed(Options& o, std::string_view option, const std::string& value, const std::string&) {
     std::uint64_t seed = 0;
     std::string error = read_unsigned(seed, option, value);
     if (error.empty()) o.seed = seed;
     return error;
 }
 
-std::string read_frames(Options& o, std::string_view option, const std::string& value) {
+std::string read_frames(Options& o, std::string_view option, const std::string& value, const std::string&) {
     std::int64_t frames = 0;
     if (std::string error = read_integer(frames, option, value); !error.empty()) return error;
     if (frames < 0) return "选项 " + std::string(option) + " 不能为负数：" + value;
@@ -75,16 +76,33 @@ std::string read_frames(Options& o, std::string_view option, const std::string& 
     return {};
 }
 
-std::string read_slot(Options& o, std::string_view option, const std::string& value) {
+std::string read_slot_number(int& out, std::string_view option, const std::string& value) {
     std::int64_t slot = 0;
     if (std::string error = read_integer(slot, option, value); !error.empty()) return error;
     if (slot < 1 || slot > SAVE_SLOT_COUNT)
         return "选项 " + std::string(option) + " 超出范围（1 到 " + std::to_string(SAVE_SLOT_COUNT) + "）：" + value;
-    o.slot = static_cast<int>(slot);
+    out = static_cast<int>(slot);
     return {};
 }
 
-std::string read_seconds(Options& o, std::string_view option, const std::string& value) {
+std::string read_slot(Options& o, std::string_view option, const std::string& value, const std::string&) {
+    int slot = 0;
+    std::string error = read_slot_number(slot, option, value);
+    if (error.empty()) o.slot = slot;
+    return error;
+}
+
+template <std::optional<SlotFile> Options::*Field>
+std::string read_slot_file(Options& o, std::string_view option, const std::string& value, const std::string& file) {
+    SlotFile slot_file;
+    if (std::string error = read_slot_number(slot_file.slot, option, value); !error.empty()) return error;
+    if (file.empty()) return "选项 " + std::string(option) + " 的文件名不能为空";
+    slot_file.file = file;
+    o.*Field = std::move(slot_file);
+    return {};
+}
+
+std::string read_seconds(Options& o, std::string_view option, const std::string& value, const std::string&) {
     double seconds = 0;
     const char* end = value.data() + value.size();
     const auto [ptr, ec] = std::from_chars(value.data(), end, seconds);
@@ -100,7 +118,7 @@ std::string read_clock_offset(Options& o, std::string_view option, const std::st
     return read_integer(o.clock_offset, option, value);
 }
 
-constexpr std::array<OptionDef, 17> OPTIONS{{
+constexpr std::array<OptionDef, 19> OPTIONS{{
     {"--help", "-h", "", "显示本帮助并退出", set_flag<&Options::help>},
     {"--version", "", "", "显示版本并退出", set_flag<&Options::version>},
     {"--headless", "", "", "不开窗口运行，尽可能快地推进固定步长循环", set_flag<&Options::headless>},
@@ -122,6 +140,10 @@ constexpr std::array<OptionDef, 17> OPTIONS{{
     {"--gallery", "", "", "在一个画面上展示所有控件、图标与字体", set_flag<&Options::gallery>},
     {"--dev", "", "", "开发者模式：“更多”里显示白送技能与装备的测试按钮", set_flag<&Options::dev>},
     {"--issue-code", "", "PAYLOAD", "输出内容为 PAYLOAD 的礼包码并退出", set_text<&Options::issue_code>},
+    {"--export-slot", "", "N FILE", "把存档位 N 导出为一行存档文本写入 FILE 并退出",
+     read_slot_file<&Options::export_slot>},
+    {"--import-slot", "", "N FILE", "把 FILE 中的存档文本导入空存档位 N 并退出（已有存档的存档位不会被覆盖）",
+     read_slot_file<&Options::import_slot>},
     {"--clock-offset", "", "S", "把游戏看到的时钟拨快 S 秒（负数拨慢），用来试每日刷新与签到", read_clock_offset},
 }};
 
@@ -143,6 +165,11 @@ std::string check_modes(const Options& o) {
     if (o.gallery && plays_slot) return "--gallery 与 --new-game、--continue 不能同时使用";
     if (o.issue_code && (plays_slot || o.gallery || o.script || o.frames))
         return "--issue-code 只输出礼包码，不能与 --new-game、--continue、--gallery、--script、--frames 同时使用";
+    const bool transfers = o.export_slot || o.import_slot;
+    if (o.export_slot && o.import_slot) return "--export-slot 与 --import-slot 不能同时使用";
+    if (transfers && (plays_slot || o.gallery || o.script || o.frames || o.issue_code))
+        return std::string(o.export_slot ? "--export-slot" : "--import-slot") +
+               " 只转移存档，不能与 --new-game、--continue、--gallery、--script、--frames、--issue-code 同时使用";
     return {};
 }
 
@@ -173,6 +200,8 @@ ParseResult parse_command_line(std::vector<std::string> args) {
             return result;
         }
         std::string value;
+        std::string second;
+        const bool takes_two = def->value_name.find(' ') != std::string_view::npos;
         if (def->value_name.empty()) {
             if (inline_value) {
                 result.error = "选项 " + std::string(def->name) + " 不接受值";
@@ -187,7 +216,14 @@ ParseResult parse_command_line(std::vector<std::string> args) {
             result.error = "选项 " + std::string(def->name) + " 缺少值 " + std::string(def->value_name);
             return result;
         }
-        if (std::string error = def->apply(result.options, def->name, value); !error.empty()) {
+        if (takes_two) {
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+                result.error = "选项 " + std::string(def->name) + " 缺少值 " + std::string(def->value_name);
+                return result;
+            }
+            second = args[++i];
+        }
+        if (std::string error = def->apply(result.options, def->name, value, second); !error.empty()) {
             result.error = std::move(error);
             return result;
         }

@@ -11,6 +11,13 @@ namespace app {
 
 inline constexpr int SAVE_SLOT_COUNT = 3;
 
+// A slot and a file, the two values of --export-slot and --import-slot.
+struct SlotFile {
+    int slot = 0;  // 1..SAVE_SLOT_COUNT
+    std::string file;
+    friend bool operator==(const SlotFile&, const SlotFile&) = default;
+};
+
 // Every member has an initialiser, so designated initialisers may name only what they set.
 struct Options {
     bool help = false;      // -h, --help
@@ -29,6 +36,8 @@ struct Options {
     bool gallery = false;
     bool dev = false;                         // --dev: the developer's tools on the HUD
     std::optional<std::string> issue_code{};  // the payload of the gift code to print
+    std::optional<SlotFile> export_slot{};    // --export-slot N FILE: the slot as one line of text into FILE
+    std::optional<SlotFile> import_slot{};    // --import-slot N FILE: FILE's line into the empty slot N
     std::int64_t clock_offset = 0;            // seconds added to the machine's clock (days renewed, waits)
 
     friend bool operator==(const Options&, const Options&) = default;

@@ -1,6 +1,7 @@
 #include "app/headless_player.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/core/services.h"
@@ -78,7 +79,8 @@ void HeadlessPlayer::put_on_what_is_better(game::Player& hero) {
         const game::CharacterDataPtr& base = hero.get_compute_data();
         return strength_of(base, worn_buffs_with(*base, nullptr));
     };
-    double now = strength_now();
+    // Weighed only when a new arrival is to be compared with it: most looks find nothing new.
+    std::optional<double> now;
     // Putting an item on changes the bag: go through what it held when the look began. An item judged once stays
     // behind what is worn (that only gets better), so only new arrivals are weighed.
     const std::vector<game::InventoryItemPtr> items = bag->item_list();
@@ -86,10 +88,11 @@ void HeadlessPlayer::put_on_what_is_better(game::Player& hero) {
     for (const game::InventoryItemPtr& item : items) {
         seen.insert(item);
         if (judged_.contains(item)) continue;
+        if (!now) now = strength_now();
         const game::CharacterDataPtr& base = hero.get_compute_data();
-        if (strength_of(base, worn_buffs_with(*base, item)) <= now) continue;
+        if (strength_of(base, worn_buffs_with(*base, item)) <= *now) continue;
         bus.equipment_up.emit(item->type, item);
-        now = strength_now();
+        now.reset();
     }
     // What left the bag is forgotten; an item taken off comes back as a new arrival.
     judged_ = std::move(seen);

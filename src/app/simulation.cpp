@@ -26,6 +26,7 @@
 #include "game/items/inventory_item.h"
 #include "game/system/super_computer.h"
 #include "game/world/enemy_home.h"
+#include "game/world/save_timer.h"
 
 namespace app {
 
@@ -105,6 +106,23 @@ private:
     std::vector<PaceSample> samples_;
 };
 
+// One log line per game minute with the game seconds played, for those who follow a long run from outside (the
+// soak script reads its game time from it): the periodic saves follow the clock here, so they no longer tell it.
+class ProgressLog : public engine::Node {
+public:
+    ProgressLog() : engine::Node("ProgressLog") {}
+
+    void process(double /*delta*/) override {
+        const std::int64_t steps = get_tree()->physics_step_count();
+        if (steps % EVERY_STEPS == 0)
+            engine::log_info("模拟进度 {} 游戏秒",
+                             static_cast<std::int64_t>(steps * engine::SceneTree::PHYSICS_STEP + 0.5));
+    }
+
+private:
+    static constexpr std::int64_t EVERY_STEPS = 3600;  // a game minute
+};
+
 nlohmann::ordered_json map_of_numbers(const std::shared_ptr<const engine::Map>& map) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     if (!map) return out;
@@ -173,11 +191,15 @@ int run_simulation(const Options& options, engine::Services& services, std::ostr
     const double seconds = options.sim_seconds.value_or(0.0);
     const auto frames = static_cast<std::int64_t>(std::llround(seconds / engine::SceneTree::PHYSICS_STEP));
     const auto wall_start = std::chrono::steady_clock::now();
+    // Nothing draws the simulator's tree: what only a picture would show is left out (known before the world joins).
+    tree.set_never_drawn(true);
     // A frame that takes no game time lets the world join and load the slot, so even a run of 0 seconds has a
     // world to save and to report on.
     tree.advance(0);
+    if (engine::Node* world = master.world.get()) game::pace_saves_by_clock(*world);
     engine::Node& root = *tree.get_root();
     root.add_child(std::make_unique<HeadlessPlayer>());
+    root.add_child(std::make_unique<ProgressLog>());
     auto* recorder = options.report ? root.add_child(std::make_unique<PaceRecorder>(tally, master)) : nullptr;
     if (recorder) recorder->take_sample();
     bool interrupted = false;

@@ -55,6 +55,9 @@ TEST(CommandLine, ValidArguments) {
         {{"--gallery"}, {.gallery = true}},
         {{"--continue", "--slot", "1", "--dev"}, {.continue_game = true, .slot = 1, .dev = true}},
         {{"--issue-code", "{\"coins\":100}"}, {.issue_code = "{\"coins\":100}"}},
+        {{"--export-slot", "1", "slot.txt"}, {.export_slot = app::SlotFile{1, "slot.txt"}}},
+        {{"--import-slot=3", "-dash.txt", "--save-dir", "d"},
+         {.save_dir = "d", .import_slot = app::SlotFile{3, "-dash.txt"}}},
         // Help only prints, so a half-formed mode beside it is no error.
         {{"--help", "--slot", "2"}, {.help = true, .slot = 2}},
     };
@@ -106,6 +109,14 @@ TEST(CommandLine, Errors) {
         {{"--gallery", "--continue", "--slot", "1"}, "--gallery"},
         {{"--issue-code", "x", "--gallery"}, "--issue-code"},
         {{"--issue-code", "x", "--script", "a.txt"}, "--issue-code"},
+        {{"--export-slot", "1"}, "缺少值 N FILE"},
+        {{"--export-slot", "1", "--headless"}, "缺少值 N FILE"},
+        {{"--import-slot", "4", "f"}, "超出范围"},
+        {{"--import-slot", "one", "f"}, "--import-slot"},
+        {{"--export-slot", "1", ""}, "文件名不能为空"},
+        {{"--export-slot", "1", "a", "--import-slot", "2", "b"}, "不能同时使用"},
+        {{"--export-slot", "1", "a", "--continue", "--slot", "1"}, "--export-slot"},
+        {{"--import-slot", "1", "a", "--issue-code", "x"}, "--import-slot"},
     };
     for (const auto& c : cases) {
         const auto result = parse_command_line(c.args);
@@ -120,7 +131,8 @@ TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     for (const char* option :
          {"-h, --help", "--version", "--headless", "--seed N", "--save-dir DIR", "--data-dir DIR", "--frames N",
           "--script FILE", "--new-game NAME", "--continue", "--slot N", "--sim-seconds S", "--report FILE", "--gallery",
-          "--dev", "--issue-code PAYLOAD", "--clock-offset S"}) {
+          "--dev", "--issue-code PAYLOAD", "--export-slot N FILE", "--import-slot N FILE",
+          "--clock-offset S"}) {
         EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
 }

@@ -15,10 +15,10 @@ struct GameRun {
     std::string output;  // stdout, and stderr unless it goes to a file
 };
 
-// `args` go to the shell as written. With `stderr_to` the error stream goes to that file instead of the output.
-inline GameRun run_game(const std::string& args, const std::string& stderr_to = {}) {
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + ASCEND_BINARY + " " +
-                                args + (stderr_to.empty() ? " 2>&1" : " 2>" + stderr_to);
+// `binary` (an installed copy) with `args` as the shell reads them; otherwise as run_game.
+inline GameRun run_game_binary(const std::string& binary, const std::string& args, const std::string& stderr_to = {}) {
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + binary + " " + args +
+                                (stderr_to.empty() ? " 2>&1" : " 2>" + stderr_to);
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -27,6 +27,11 @@ inline GameRun run_game(const std::string& args, const std::string& stderr_to = 
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+// `args` go to the shell as written. With `stderr_to` the error stream goes to that file instead of the output.
+inline GameRun run_game(const std::string& args, const std::string& stderr_to = {}) {
+    return run_game_binary(ASCEND_BINARY, args, stderr_to);
 }
 
 // The last line of a run's output as JSON (the summary line of --sim-seconds); a discarded value when it is not.

@@ -7,6 +7,7 @@
 #include "engine/animation/clip_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/scene/tween.h"
 
 namespace engine {
@@ -18,6 +19,14 @@ namespace {
 constexpr int MAX_PASSES_PER_ADVANCE = 64;
 
 constexpr const char* CALLBACK_NAMES[] = {"idle", "physics", "manual"};
+
+// Only drawn: the node and everything under it are pictures, so nothing but a drawing reads where it is.
+bool only_drawn(const Node& node) {
+    if (!node.class_info().is_drawing_only()) return false;
+    for (std::size_t i = 0; i < node.get_child_count(); ++i)
+        if (!only_drawn(*node.get_child(i))) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -46,7 +55,7 @@ void AnimationPlayer::add_shared_animation(const std::string& name, std::shared_
     clips_[name] = std::move(clip);
     if (name == current_) {
         const double position = position_;
-        bind(name, *clips_[name]);
+        bind(name, clips_[name]);
         position_ = std::clamp(position, 0.0, playing_clip_.length);
     }
 }
@@ -145,7 +154,7 @@ void AnimationPlayer::play(const std::string& name, double custom_blend, double 
         playing_ = true;
         return;
     }
-    bind(wanted, *it->second);
+    bind(wanted, it->second);
     position_ = from_end ? playing_clip_.length : 0;
     blend_time_ = custom_blend < 0 ? default_blend_time_ : custom_blend;
     blend_elapsed_ = 0;
@@ -175,7 +184,7 @@ void AnimationPlayer::seek(double seconds, bool update) {
             log_warn("{} 没有可定位的动画", get_name());
             return;
         }
-        bind(assigned_, *clips_[assigned_]);  // paused at the new position
+        bind(assigned_, clips_[assigned_]);  // paused at the new position
     }
     position_ = std::clamp(seconds, 0.0, playing_clip_.length);
     include_position_ = true;
@@ -239,8 +248,9 @@ void AnimationPlayer::engine_ready() {
 
 // --- binding clips to nodes
 
-void AnimationPlayer::bind(const std::string& name, const Animation& clip) {
+void AnimationPlayer::bind(const std::string& name, const std::shared_ptr<const Animation>& shared) {
     unbind();
+    const Animation& clip = *shared;
     current_ = name;
     assigned_ = name;
     playing_clip_.length = clip.length;
@@ -253,6 +263,8 @@ void AnimationPlayer::bind(const std::string& name, const Animation& clip) {
             log_warn("{} 找不到根节点 \"{}\", 动画 \"{}\" 只走时间", get_name(), root_node_, name);
         return;
     }
+    // Nothing draws this tree: what only a picture would show is not moved.
+    const bool never_drawn = get_tree() && get_tree()->is_never_drawn();
     for (const ValueTrack& track : clip.value_tracks) {
         Node* node = root->get_node(track.path);
         if (!node) {
@@ -265,19 +277,28 @@ void AnimationPlayer::bind(const std::string& name, const Animation& clip) {
                      node->class_info().name(), track.property);
             continue;
         }
-        BoundValue bound{WeakRef<Object>(node), property, track, {}};
+        if (never_drawn && (property->drawing_only || only_drawn(*node))) continue;
+        const bool fitted = std::all_of(track.keys.begin(), track.keys.end(), [&](const ValueKey& key) {
+            return property->kind == VariantKind::NIL || key.value.kind() == property->kind;
+        });
+        if (fitted) {
+            // Shares the clip's keys (and keeps the clip alive while bound).
+            values_.push_back(BoundValue{WeakRef<Object>(node), property, {shared, &track}, {}});
+            continue;
+        }
+        auto own = std::make_shared<ValueTrack>(track);
         bool fits = true;
-        for (ValueKey& key : bound.track.keys) {
-            Variant fitted;
-            if (!fit_variant_to_kind(key.value, property->kind, fitted)) {
+        for (ValueKey& key : own->keys) {
+            Variant value;
+            if (!fit_variant_to_kind(key.value, property->kind, value)) {
                 log_warn("{} 的动画 \"{}\": 属性 {}/{} 不接受 {}, 轨道已跳过", get_name(), name, track.path,
                          track.property, key.value.describe());
                 fits = false;
                 break;
             }
-            key.value = std::move(fitted);
+            key.value = std::move(value);
         }
-        if (fits) values_.push_back(std::move(bound));
+        if (fits) values_.push_back(BoundValue{WeakRef<Object>(node), property, std::move(own), {}});
     }
     for (const CallTrack& track : clip.call_tracks) {
         Node* node = root->get_node(track.path);
@@ -308,7 +329,7 @@ void AnimationPlayer::apply_values() {
     for (const BoundValue& v : values_) {
         Object* target = v.target.get();
         Variant value;
-        if (!target || !Animation::sample(v.track, position_, value)) continue;
+        if (!target || !Animation::sample(*v.track, position_, value)) continue;
         Variant blended;
         if (blending && !v.blend_from.is_nil() && lerp_variant(v.blend_from, value, weight, blended))
             value = std::move(blended);

@@ -101,7 +101,8 @@ private:
     struct BoundValue {
         WeakRef<Object> target;
         const Property* property = nullptr;
-        ValueTrack track;  // key values fitted to the property's kind
+        // Key values of the property's kind: the clip's own track when its keys are, else a fitted copy.
+        std::shared_ptr<const ValueTrack> track;
         Variant blend_from;
     };
     struct BoundCall {
@@ -115,7 +116,7 @@ private:
         std::size_t key;
     };
 
-    void bind(const std::string& name, const Animation& clip);
+    void bind(const std::string& name, const std::shared_ptr<const Animation>& clip);
     void unbind();
     void apply_values();
     // Makes the calls of keys in the window from `from` to `to` (either direction), `from` itself included when

@@ -96,6 +96,8 @@ struct Property {
     std::function<Variant(const Object&)> get;
     std::function<void(Object&, const Variant&)> set_raw;  // stores the value as it is (copies, loads)
     std::function<void(Object&, const Variant&)> assign;   // applies the field's assignment rule
+    // The value changes only how the object is drawn (a tint, a draw order): a tree nothing draws may skip it.
+    bool drawing_only = false;
 };
 
 class ClassInfo {
@@ -108,6 +110,19 @@ public:
     const std::string& name() const { return name_; }
     const ClassInfo* base() const { return base_; }
     bool is_a(std::string_view class_name) const;
+
+    // The class's objects are only drawn (a picture): nothing but a drawing reads them. Not inherited: a
+    // subclass may add what others read.
+    bool is_drawing_only() const { return drawing_only_; }
+    ClassInfo& drawing_only_class() {
+        drawing_only_ = true;
+        return *this;
+    }
+    // Marks the property declared last as drawing only (Property::drawing_only).
+    ClassInfo& drawing_only_property() {
+        if (!own_.empty()) own_.back().drawing_only = true;
+        return *this;
+    }
 
     // Own properties first looked up, then the base's.
     const Property* find(std::string_view property) const;
@@ -165,6 +180,7 @@ private:
     std::string name_;
     const ClassInfo* base_;
     std::vector<Property> own_;
+    bool drawing_only_ = false;
 };
 
 }  // namespace engine

@@ -60,7 +60,7 @@ CollisionObject2D::~CollisionObject2D() {
 }
 
 void CollisionObject2D::layout_changed() {
-    if (PhysicsWorld2D* world = world_.get()) world->layout_changed();
+    if (PhysicsWorld2D* world = world_.get()) world->layout_changed(*this);
 }
 
 void CollisionObject2D::global_transform_changed() {

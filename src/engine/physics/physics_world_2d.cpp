@@ -39,17 +39,23 @@ void PhysicsWorld2D::add_object(CollisionObject2D* object) {
     object->slot_ = objects_.size();
     objects_.push_back(object);
     ++object_count_;
-    layout_dirty_ = true;
-    solids_stale_ = true;
+    solids_stale_ = true;  // its proxies are appended at the next pass
 }
 
 void PhysicsWorld2D::remove_object(CollisionObject2D* object) {
     if (object->slot_ >= objects_.size() || objects_[object->slot_] != object) return;
-    objects_[object->slot_] = nullptr;
-    has_holes_ = true;
+    const std::size_t slot = object->slot_;
+    objects_[slot] = nullptr;
+    ++holes_;
     --object_count_;
-    layout_dirty_ = true;
     solids_stale_ = true;
+    // Its proxies stay, switched off, until the slots are compacted: nothing finds them.
+    if (slot < ranges_.size()) {
+        ProxyRange& range = ranges_[slot];
+        for (std::uint32_t k = range.first; k < range.first + range.count; ++k) bounds_[k].enabled = false;
+        range.count = 0;
+        moved_[slot] = 0;
+    }
     // Forgotten at once: no report will name it again.
     for (CollisionObject2D* o : objects_) {
         if (!o || o->is_body()) continue;
@@ -70,22 +76,30 @@ void PhysicsWorld2D::shapes_changed(const CollisionObject2D& object) {
     solids_stale_ = true;
 }
 
+void PhysicsWorld2D::layout_changed(const CollisionObject2D& object) {
+    // An object not laid out yet is appended as it is by then.
+    if (object.slot_ < ranges_.size() && objects_[object.slot_] == &object) layout_dirty_ = true;
+}
+
 void PhysicsWorld2D::compact() {
-    if (!has_holes_) return;
+    if (holes_ == 0) return;
     std::erase(objects_, nullptr);
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
-    has_holes_ = false;
+    holes_ = 0;
     layout_dirty_ = true;
 }
 
 // --- placing
 
 void PhysicsWorld2D::refresh() {
-    compact();
+    // Empty slots cost every loop a look: a quarter of them is worth a new layout.
+    if (holes_ * 4 > objects_.size()) compact();
     if (layout_dirty_) {
+        compact();
         lay_out();
         return;
     }
+    for (auto slot = static_cast<std::uint32_t>(ranges_.size()); slot < objects_.size(); ++slot) append(slot);
     for (std::uint32_t slot = 0; slot < moved_.size(); ++slot) {
         if (!moved_[slot]) continue;
         moved_[slot] = 0;
@@ -98,26 +112,40 @@ void PhysicsWorld2D::lay_out() {
     bounds_.clear();
     detectable_.clear();
     candidates_.clear();
-    ranges_.assign(objects_.size(), ProxyRange{});
-    moved_.assign(objects_.size(), 0);
-    marks_.assign(objects_.size(), 0);
-    for (std::uint32_t slot = 0; slot < objects_.size(); ++slot) {
-        CollisionObject2D* o = objects_[slot];
-        const bool is_area = !o->is_body();
-        const bool detected = o->layer_ != 0 && (!is_area || static_cast<Area2D*>(o)->monitorable_);
-        const bool detecting = is_area && static_cast<Area2D*>(o)->monitoring_ && o->mask_ != 0;
-        if (!detected && !detecting) continue;
-        ProxyRange& range = ranges_[slot];
-        range.first = static_cast<std::uint32_t>(proxies_.size());
-        range.count = static_cast<std::uint32_t>(o->shapes_.size());
-        for (std::uint32_t k = 0; k < range.count; ++k) {
-            if (detected) detectable_.push_back(range.first + k);
-            proxies_.push_back(Proxy{o, {}});
-            bounds_.push_back(ProxyBounds{0, 0, 0, slot, false, false});
-        }
-        place(slot);
-    }
+    ranges_.clear();
+    moved_.clear();
+    marks_.clear();
+    for (std::uint32_t slot = 0; slot < objects_.size(); ++slot) append(slot);
     layout_dirty_ = false;
+}
+
+void PhysicsWorld2D::append(std::uint32_t slot) {
+    ranges_.push_back(ProxyRange{});
+    moved_.push_back(0);
+    marks_.push_back(0);
+    CollisionObject2D* o = objects_[slot];
+    if (!o) return;  // joined and left between two passes
+    const bool is_area = !o->is_body();
+    const bool detected = o->layer_ != 0 && (!is_area || static_cast<Area2D*>(o)->monitorable_);
+    const bool detecting = is_area && static_cast<Area2D*>(o)->monitoring_ && o->mask_ != 0;
+    if (!detected && !detecting) return;
+    ProxyRange& range = ranges_[slot];
+    range.first = static_cast<std::uint32_t>(proxies_.size());
+    range.count = static_cast<std::uint32_t>(o->shapes_.size());
+    for (std::uint32_t k = 0; k < range.count; ++k) {
+        proxies_.push_back(Proxy{o, {}});
+        bounds_.push_back(ProxyBounds{0, 0, 0, slot, false, false});
+    }
+    place(slot);
+    if (!detected) return;
+    for (std::uint32_t proxy = range.first; proxy < range.first + range.count; ++proxy) {
+        detectable_.push_back(proxy);
+        // At the end of the lists already made; the next sort moves it into its place.
+        const ProxyBounds& b = bounds_[proxy];
+        for (Candidates& c : candidates_)
+            if (o->layer_ & c.mask)
+                c.sorted.push_back(Candidate{b.x, b.y, b.bound, b.slot, proxy, b.circle, b.enabled});
+    }
 }
 
 void PhysicsWorld2D::place(std::uint32_t slot) {
@@ -153,8 +181,9 @@ PhysicsWorld2D::Candidates& PhysicsWorld2D::candidates(std::uint32_t mask) {
         if (c.mask == mask) return c;
     Candidates& c = candidates_.emplace_back(Candidates{mask, {}, 0});
     for (std::uint32_t proxy : detectable_) {
-        if (!(proxies_[proxy].owner->layer_ & mask)) continue;
         const ProxyBounds& b = bounds_[proxy];
+        const CollisionObject2D* owner = objects_[b.slot];  // null once it left
+        if (!owner || !(owner->layer_ & mask)) continue;
         c.sorted.push_back(Candidate{b.x, b.y, b.bound, b.slot, proxy, b.circle, b.enabled});
         if (b.enabled) c.widest = std::max(c.widest, b.bound);
     }
@@ -238,7 +267,7 @@ void PhysicsWorld2D::flush_overlaps() {
     reports_.clear();
     for (std::size_t slot = 0; slot < objects_.size(); ++slot) {
         CollisionObject2D* o = objects_[slot];
-        if (o->is_body()) continue;
+        if (!o || o->is_body()) continue;
         auto& area = static_cast<Area2D&>(*o);
         if (area.overlaps_.empty() && !area.monitoring_) continue;
         detect(area, static_cast<std::uint32_t>(slot));
@@ -285,7 +314,7 @@ const std::vector<PhysicsWorld2D::SolidShape>& PhysicsWorld2D::solid_shapes(std:
         it->shapes.clear();
         for (std::uint32_t slot = 0; slot < objects_.size(); ++slot) {
             CollisionObject2D* o = objects_[slot];
-            if (!o->is_body() || !(o->layer_ & mask)) continue;
+            if (!o || !o->is_body() || !(o->layer_ & mask)) continue;
             const ProxyRange range = ranges_[slot];
             for (std::uint32_t k = range.first; k < range.first + range.count; ++k)
                 if (bounds_[k].enabled) it->shapes.push_back(SolidShape{o, proxies_[k].shape});

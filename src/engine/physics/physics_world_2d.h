@@ -6,9 +6,11 @@
 // CharacterBody2D::move_and_slide with the placed shapes of the bodies, computed once per physics step.
 //
 // The placed shapes are kept between steps in flat arrays; an object is placed again only when it or an
-// ancestor moved or its shapes changed (the nodes tell the world), and the arrays are laid out anew only when
-// objects join or leave or change layers. Each area is tested against the objects on the layers of its mask
-// only: one list per distinct mask, kept sorted along x so an area looks at the objects across its own width.
+// ancestor moved or its shapes changed (the nodes tell the world). Objects that join are appended at the next
+// pass; ones that leave leave empty slots, switched off, until a quarter of the slots are empty; the arrays are
+// laid out anew only then, or when a placed object changes layers or gains or loses a shape. Each area is tested
+// against the objects on the layers of its mask only: one list per distinct mask, kept sorted along x so an area looks
+// at the objects across its own width.
 #pragma once
 
 #include <cstdint>
@@ -105,12 +107,14 @@ private:
     // Told by the objects: moved (or an ancestor did), shapes switched or resized, layers or monitoring changed.
     void object_moved(const CollisionObject2D& object);
     void shapes_changed(const CollisionObject2D& object);
-    void layout_changed() { layout_dirty_ = true; }
+    void layout_changed(const CollisionObject2D& object);
 
     void compact();
     // Brings the placed shapes up to date: lays them out anew, or places again what moved.
     void refresh();
     void lay_out();
+    // Gives the object in the next slot its proxies (and a place in the candidate lists already made).
+    void append(std::uint32_t slot);
     void place(std::uint32_t slot);
     Candidates& candidates(std::uint32_t mask);
     void sort_candidates();
@@ -119,14 +123,14 @@ private:
     void emit_reports();
 
     std::vector<CollisionObject2D*> objects_;  // in the order they joined; removed ones leave null slots
-    bool has_holes_ = false;
+    std::size_t holes_ = 0;
     std::size_t object_count_ = 0;
     std::uint64_t next_serial_ = 0;
 
     bool layout_dirty_ = true;
     std::vector<Proxy> proxies_;
     std::vector<ProxyBounds> bounds_;        // one per proxy
-    std::vector<ProxyRange> ranges_;         // per slot of objects_
+    std::vector<ProxyRange> ranges_;         // per slot of objects_ laid out; later slots are appended
     std::vector<std::uint8_t> moved_;        // per slot: to be placed again
     std::vector<std::uint32_t> detectable_;  // proxies others may detect, in joining order
     std::vector<Candidates> candidates_;     // few: one per distinct mask of the monitoring areas

@@ -25,6 +25,7 @@ struct TextureDraw {
     // 0..1: the picture's white silhouette laid over it at this opacity (a hit flash whitens what it hits,
     // which a multiplying tint cannot).
     double flash = 0;
+    friend bool operator==(const TextureDraw&, const TextureDraw&) = default;
 };
 
 // Margins of a stretchable picture: the corners stay, the edges and centre stretch.
@@ -33,6 +34,7 @@ struct NinePatch {
     double top = 0;
     double right = 0;
     double bottom = 0;
+    friend bool operator==(const NinePatch&, const NinePatch&) = default;
 };
 
 class Canvas {
@@ -73,6 +75,12 @@ public:
             paint(i);
         }
     }
+    // A run of drawing that often looks the same frame after frame (a panel of the interface): `paint` draws it
+    // onto the canvas it is given, transforms and tints included. A canvas may keep what the run drew as a
+    // picture and show that while the run draws the same again; `id` and `part` tell one run from another.
+    virtual void draw_kept(const void* /*id*/, int /*part*/, const std::function<void(Canvas&)>& paint) {
+        paint(*this);
+    }
     // The part of the logical canvas that drawing can reach now (more than the canvas while a kept picture with
     // margins is being drawn); a node may leave out what lies outside it.
     virtual Rect2 drawing_area() const { return {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT}; }
@@ -89,6 +97,15 @@ public:
     virtual ~ClipsChildren() = default;
     // Empty: no clipping this frame.
     virtual std::optional<Rect2> children_clip_rect() const = 0;
+};
+
+// A node whose subtree often draws the same from frame to frame (a panel of the interface) implements this; while
+// it answers true, the draw pass hands the subtree's drawing to Canvas::draw_kept as one run (a descendant that
+// keeps its own drawing makes a run of its own).
+class KeepsDrawing {
+public:
+    virtual ~KeepsDrawing() = default;
+    virtual bool keeps_drawing() const = 0;
 };
 
 }  // namespace engine

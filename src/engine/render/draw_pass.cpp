@@ -21,17 +21,8 @@ struct Inherited {
     int z = 0;
     int layer = 0;
     std::optional<Rect2> clip;
+    const Node2D* keeper = nullptr;
 };
-
-Rect2 bounds(const Transform2D& t, const Rect2& r) {
-    const Vec2 corners[4] = {t.xform({r.x, r.y}), t.xform({r.right(), r.y}), t.xform({r.right(), r.bottom()}),
-                             t.xform({r.x, r.bottom()})};
-    double l = corners[0].x, top = corners[0].y, right = l, bottom = top;
-    for (const Vec2 c : corners) {
-        l = std::min(l, c.x), top = std::min(top, c.y), right = std::max(right, c.x), bottom = std::max(bottom, c.y);
-    }
-    return {l, top, right - l, bottom - top};
-}
 
 void visit(Node& node, Inherited in, std::vector<DrawItem>& out) {
     if (auto* n2d = dynamic_cast<Node2D*>(&node)) {
@@ -44,11 +35,13 @@ void visit(Node& node, Inherited in, std::vector<DrawItem>& out) {
         in.modulate = in.modulate * n2d->get_modulate();
         in.z = std::clamp(n2d->is_z_relative() ? in.z + n2d->get_z_index() : n2d->get_z_index(), Node2D::Z_MIN,
                           Node2D::Z_MAX);
+        if (const auto* keeps = dynamic_cast<const KeepsDrawing*>(n2d); keeps && keeps->keeps_drawing())
+            in.keeper = n2d;
         const Transform2D transform = in.view * in.global;
-        out.push_back({n2d, transform, in.modulate, in.layer, in.z, in.clip});
+        out.push_back({n2d, transform, in.modulate, in.layer, in.z, in.clip, in.keeper});
         if (const auto* clipper = dynamic_cast<const ClipsChildren*>(n2d)) {
             if (const std::optional<Rect2> rect = clipper->children_clip_rect()) {
-                const Rect2 r = bounds(transform, *rect);
+                const Rect2 r = bounding_box(transform, *rect);
                 in.clip = in.clip ? in.clip->intersection(r) : r;
             }
         }
@@ -86,21 +79,39 @@ std::size_t draw_static_run(const std::vector<DrawItem>& items, Canvas& canvas) 
     return pieces.size();
 }
 
+void draw_item(const DrawItem& item, Canvas& canvas) {
+    if (item.clip) {
+        canvas.set_transform({});
+        canvas.push_clip(*item.clip);
+    }
+    canvas.set_transform(item.transform);
+    canvas.set_modulate(item.modulate);
+    item.node->draw(canvas);
+    if (item.clip) canvas.pop_clip();
+}
+
 }  // namespace
 
 void draw_scene(SceneTree& tree, Canvas& canvas) {
     if (!tree.get_root()) return;
     const std::vector<DrawItem> items = collect_draw_items(*tree.get_root(), field_view(tree));
-    for (std::size_t i = draw_static_run(items, canvas); i < items.size(); ++i) {
-        const DrawItem& item = items[i];
-        if (item.clip) {
-            canvas.set_transform({});
-            canvas.push_clip(*item.clip);
+    // A keeper whose subtree is split by z into several runs numbers them in drawing order.
+    std::vector<std::pair<const Node2D*, int>> parts;
+    for (std::size_t i = draw_static_run(items, canvas); i < items.size();) {
+        const Node2D* keeper = items[i].keeper;
+        if (!keeper) {
+            draw_item(items[i++], canvas);
+            continue;
         }
-        canvas.set_transform(item.transform);
-        canvas.set_modulate(item.modulate);
-        item.node->draw(canvas);
-        if (item.clip) canvas.pop_clip();
+        std::size_t end = i + 1;
+        while (end < items.size() && items[end].keeper == keeper) ++end;
+        auto seen = std::find_if(parts.begin(), parts.end(), [keeper](const auto& p) { return p.first == keeper; });
+        const int part = seen == parts.end() ? 0 : ++seen->second;
+        if (seen == parts.end()) parts.emplace_back(keeper, 0);
+        canvas.draw_kept(keeper, part, [&items, i, end](Canvas& c) {
+            for (std::size_t j = i; j < end; ++j) draw_item(items[j], c);
+        });
+        i = end;
     }
     canvas.set_transform({});
     canvas.set_modulate({});

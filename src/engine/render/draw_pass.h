@@ -25,11 +25,14 @@ struct DrawItem {
     int layer = 0;
     int z = 0;
     std::optional<Rect2> clip;  // canvas rectangle from ClipsChildren ancestors
+    // The nearest node (itself included) that keeps its subtree's drawing, or nullptr.
+    const Node2D* keeper = nullptr;
 };
 
 // The items under `root` in drawing order; field nodes are seen through `field_view`.
 std::vector<DrawItem> collect_draw_items(Node& root, const Transform2D& field_view);
-// Calls draw() on each item of the tree with the canvas set to its transform, tint and clip.
+// Calls draw() on each item of the tree with the canvas set to its transform, tint and clip; consecutive items
+// of one keeper go to Canvas::draw_kept together.
 void draw_scene(SceneTree& tree, Canvas& canvas);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/class_info.h"
 #include "engine/core/variant.h"
+#include "engine/scene/transform2d.h"
 
 namespace engine {
 
@@ -43,6 +44,17 @@ struct Rect2 {
     }
     Variant to_variant() const { return make_list({x, y, w, h}); }
 };
+
+// The upright rectangle around `r` as `t` places it.
+inline Rect2 bounding_box(const Transform2D& t, const Rect2& r) {
+    const Vec2 corners[4] = {t.xform({r.x, r.y}), t.xform({r.right(), r.y}), t.xform({r.right(), r.bottom()}),
+                             t.xform({r.x, r.bottom()})};
+    double l = corners[0].x, top = corners[0].y, right = l, bottom = top;
+    for (const Vec2 c : corners) {
+        l = std::min(l, c.x), top = std::min(top, c.y), right = std::max(right, c.x), bottom = std::max(bottom, c.y);
+    }
+    return {l, top, right - l, bottom - top};
+}
 
 template <>
 struct VariantTraits<Rect2> {

@@ -19,6 +19,9 @@ namespace {
 constexpr double PI = std::numbers::pi;
 // Curves are cut into chords that stray at most this far (output pixels) from the true edge.
 constexpr double CHORD_TOLERANCE = 0.25;
+// A kept run is shown from its picture once it drew the same this many frames in a row: what changes every
+// frame or two (a sweep, a sliding panel) is drawn directly rather than pictured anew each time.
+constexpr int KEEP_AFTER = 2;
 
 Uint8 to_byte(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
 
@@ -96,7 +99,7 @@ std::vector<Vec2> outward_normals(const std::vector<Vec2>& p) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts, TextureCache& textures)
-    : renderer_(renderer), fonts_(fonts), textures_(textures), text_cache_(renderer, fonts) {
+    : renderer_(renderer), fonts_(fonts), textures_(textures), text_cache_(renderer, fonts), ready_(renderer) {
     textures_.set_renderer(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -110,13 +113,18 @@ Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts, TextureCache& textures)
 Renderer::~Renderer() {
     SDL_DelEventWatch(&Renderer::on_render_event, this);
     drop_kept();
+    for (auto& [key, run] : kept_runs_) drop_picture(run);
+    if (scratch_) SDL_DestroyTexture(scratch_);
     textures_.set_renderer(nullptr);
 }
 
 // A lost device or lost render targets take the kept picture's pixels with them.
 int Renderer::on_render_event(void* self, SDL_Event* event) {
-    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
-        static_cast<Renderer*>(self)->kept_.pieces.clear();
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        auto* renderer = static_cast<Renderer*>(self);
+        renderer->kept_.pieces.clear();
+        for (auto& [key, run] : renderer->kept_runs_) run.pictured = false;
+    }
     return 0;
 }
 
@@ -140,6 +148,9 @@ void Renderer::begin_frame() {
         SDL_RenderClear(renderer_);
     }
     background_due_ = true;
+    ++frame_;
+    drop_unused_runs();
+    ready_.next_frame();
     clips_.assign(1, canvas);
     apply_clip();
     to_output_ = letterbox_.transform();
@@ -326,6 +337,126 @@ bool Renderer::keep_static(std::span<const StaticPiece> pieces, const std::funct
     clips_ = std::move(screen_clips);
     apply_clip();
     return true;
+}
+
+// --- kept runs
+
+void Renderer::draw_kept(const void* id, int part, const std::function<void(Canvas&)>& paint) {
+    recording_.restart(*this);
+    paint(recording_);
+    KeptRun& run = kept_runs_.try_emplace({id, part}, *this).first->second;
+    if (run.frame + 1 == frame_ && recording_ == run.drawing) {
+        ++run.unchanged;
+    } else {
+        run.drawing.swap(recording_);
+        run.unchanged = 0;
+        run.pictured = false;
+    }
+    run.frame = frame_;
+    if (run.pictured && !(run.fitted == letterbox_)) run.pictured = false;
+    const bool shown = run.unchanged >= KEEP_AFTER && (run.pictured || make_picture(run));
+    if (!shown) {
+        run.drawing.replay(*this);
+        return;
+    }
+    if (!run.picture || clips_.back().w <= 0 || clips_.back().h <= 0) return;
+    paint_background();
+    SDL_RenderCopy(renderer_, run.picture, nullptr, &run.place);
+}
+
+bool Renderer::make_picture(KeptRun& run) {
+    const SDL_Rect canvas = clips_.front();
+    if (!can_keep_ || canvas.w <= 0 || canvas.h <= 0) return false;
+    // Whole output pixels around what the run can touch, within the canvas.
+    const Rect2 reach = run.drawing.reach(*this);
+    const Vec2 a = to_output_.xform(reach.position()), b = to_output_.xform({reach.right(), reach.bottom()});
+    const int x0 = std::max(canvas.x, static_cast<int>(std::floor(std::min(a.x, b.x))));
+    const int y0 = std::max(canvas.y, static_cast<int>(std::floor(std::min(a.y, b.y))));
+    const int x1 = std::min(canvas.x + canvas.w, static_cast<int>(std::ceil(std::max(a.x, b.x))));
+    const int y1 = std::min(canvas.y + canvas.h, static_cast<int>(std::ceil(std::max(a.y, b.y))));
+    run.fitted = letterbox_;
+    run.pictured = true;
+    if (!reach.has_area() || x1 <= x0 || y1 <= y0) {
+        drop_picture(run);  // it draws nothing on the canvas
+        return true;
+    }
+    const int w = x1 - x0, h = y1 - y0;
+    int sw = 0, sh = 0;
+    if (scratch_) SDL_QueryTexture(scratch_, nullptr, nullptr, &sw, &sh);
+    if (!scratch_ || sw < canvas.w || sh < canvas.h) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvas.w, canvas.h);
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    if (!scratch_ || SDL_SetRenderTarget(renderer_, scratch_) != 0) {
+        log_warn("无法绘制界面画面缓存: {}", SDL_GetError());
+        can_keep_ = false;
+        run.pictured = false;
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    std::vector<SDL_Rect> screen_clips = std::move(clips_);
+    clips_.assign(1, SDL_Rect{0, 0, w, h});
+    apply_clip();
+    const Transform2D screen_output = to_output_;
+    to_output_ = Transform2D::make({-static_cast<double>(x0), -static_cast<double>(y0)}, 0, {1, 1}) * screen_output;
+    const bool background_was_due = std::exchange(background_due_, false);
+    run.drawing.replay(*this);
+    // Blending onto a clear picture leaves colours multiplied by their cover; they are divided back so the
+    // picture blends over the screen as the run's own drawing would have.
+    scratch_pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const SDL_Rect area{0, 0, w, h};
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, scratch_pixels_.data(), w * 4) == 0;
+    background_due_ = background_was_due;
+    to_output_ = screen_output;
+    SDL_SetRenderTarget(renderer_, screen);
+    clips_ = std::move(screen_clips);
+    apply_clip();
+    if (!read) {
+        log_warn("无法读取界面画面缓存: {}", SDL_GetError());
+        can_keep_ = false;
+        run.pictured = false;
+        return false;
+    }
+    for (Uint32& p : scratch_pixels_) {
+        const Uint32 alpha = p >> 24;
+        if (alpha == 0 || alpha == 255) continue;
+        auto undo = [alpha](Uint32 c) { return std::min<Uint32>(255, (c * 255 + alpha / 2) / alpha); };
+        p = alpha << 24 | undo(p >> 16 & 255) << 16 | undo(p >> 8 & 255) << 8 | undo(p & 255);
+    }
+    int pw = 0, ph = 0;
+    if (run.picture) SDL_QueryTexture(run.picture, nullptr, nullptr, &pw, &ph);
+    if (!run.picture || pw != w || ph != h) {
+        drop_picture(run);
+        run.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!run.picture) {
+            run.pictured = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(run.picture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(run.picture, nullptr, scratch_pixels_.data(), w * 4);
+    run.place = {x0, y0, w, h};
+    return true;
+}
+
+void Renderer::drop_picture(KeptRun& run) {
+    if (run.picture) SDL_DestroyTexture(run.picture);
+    run.picture = nullptr;
+}
+
+// A run not drawn in the last frame is gone (its node hidden or freed).
+void Renderer::drop_unused_runs() {
+    for (auto it = kept_runs_.begin(); it != kept_runs_.end();) {
+        if (it->second.frame + 1 >= frame_) {
+            ++it;
+            continue;
+        }
+        drop_picture(it->second);
+        it = kept_runs_.erase(it);
+    }
 }
 
 // --- geometry
@@ -543,10 +674,10 @@ void Renderer::draw_texture(std::string_view path, const Rect2& dest, Color tint
     double vs[2] = {src.y / picture->natural.y, src.bottom() / picture->natural.y};
     const Color flash_tint{tint.r, tint.g, tint.b, tint.a * std::min(options.flash, 1.0)};
     const bool flash = options.flash > 0 && !picture->placeholder;
-    if (copy_picture(picture->texture, picture->natural, src, dest, tint, options)) {
+    if (copy_picture(picture->texture, picture->natural, src, dest, tint, options, path, false)) {
         if (!flash) return;
         if (const Picture* white = textures_.get(path, scale, true); white && white->texture)
-            copy_picture(white->texture, picture->natural, src, dest, flash_tint, options);
+            copy_picture(white->texture, picture->natural, src, dest, flash_tint, options, path, true);
         return;
     }
     if (options.flip_h) std::swap(us[0], us[1]);
@@ -561,10 +692,13 @@ void Renderer::draw_texture(std::string_view path, const Rect2& dest, Color tint
 // general triangles cost. Only for a transform without shear and a source on whole texels; false (nothing drawn)
 // otherwise.
 bool Renderer::copy_picture(SDL_Texture* texture, Vec2 natural, const Rect2& src, const Rect2& dest, Color tint,
-                            const TextureDraw& options) {
+                            const TextureDraw& options, std::string_view path, bool silhouette) {
     const Vec2 ax{output_.x.x, output_.x.y}, ay{output_.y.x, output_.y.y};
     const double sx = ax.length(), sy = ay.length();
-    if (sx <= 0 || sy <= 0 || std::fabs(ax.x * ay.x + ax.y * ay.y) > 1e-6 * sx * sy) return false;
+    if (sx <= 0 || sy <= 0) return false;
+    // A slight shear (a rig part under a parent scaled unevenly) is drawn as the nearest turn: the far edge lands
+    // less than half a pixel from where the sheared triangles would put it.
+    if (std::fabs(ax.x * ay.x + ax.y * ay.y) / sx * std::fabs(dest.h) > 0.5) return false;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
     const double kx = tw / natural.x, ky = th / natural.y;
@@ -591,7 +725,27 @@ bool Renderer::copy_picture(SDL_Texture* texture, Vec2 natural, const Rect2& src
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     if (clips_.back().w > 0 && clips_.back().h > 0) {
-        if (flip == SDL_FLIP_NONE && ax.y == 0 && ay.x == 0 && ax.x > 0) {
+        const bool upright = flip == SDL_FLIP_NONE && ax.y == 0 && ay.x == 0 && ax.x > 0;
+        // SDL's software copy lands on the whole pixels its rectangle truncates to.
+        const int out_w = static_cast<int>(target.w), out_h = static_cast<int>(target.h);
+        const bool plain = upright && out_w == source.w && out_h == source.h && (c.r & c.g & c.b & c.a) == 255;
+        SDL_Texture* ready = nullptr;
+        if (software_ && !plain && ax.y == 0 && ay.x == 0) {
+            ready = ready_.get({.path = path,
+                                .silhouette = silhouette,
+                                .texture = texture,
+                                .source = source,
+                                .width = out_w,
+                                .height = out_h,
+                                .tint = c,
+                                .flip_h = options.flip_h != ((dest.w < 0) != (ax.x < 0)),
+                                .flip_v = options.flip_v != ((dest.h < 0) != (ay.y < 0)),
+                                .nearest = !upright});
+            apply_clip();
+        }
+        if (ready) {
+            SDL_RenderCopyF(renderer_, ready, nullptr, &target);
+        } else if (upright) {
             SDL_RenderCopyF(renderer_, texture, &source, &target);
         } else if (!software_) {
             SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr,
@@ -661,6 +815,15 @@ void Renderer::draw_text(std::string_view text, const TextStyle& style, const Re
         const Vec2 o = out(top_left);
         const Vec2 snapped{std::round(o.x), std::round(o.y)};
         const Vec2 a = inverse.xform(snapped);
+        // Untinted, it is a plain copy of the picture.
+        if (const SDL_Color c = vertex_color(Color{}); (c.r & c.g & c.b & c.a) == 255) {
+            paint_background();
+            const SDL_Rect target{static_cast<int>(snapped.x), static_cast<int>(snapped.y), picture->width,
+                                  picture->height};
+            if (clips_.back().w > 0 && clips_.back().h > 0)
+                SDL_RenderCopy(renderer_, picture->texture, nullptr, &target);
+            return;
+        }
         const Vec2 b =
             inverse.xform(snapped + Vec2{static_cast<double>(picture->width), static_cast<double>(picture->height)});
         xs[0] = a.x, xs[1] = b.x, ys[0] = a.y, ys[1] = b.y;

@@ -6,11 +6,16 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/canvas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/ready_copies.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/view.h"
 #include "engine/text/text_cache.h"
@@ -45,6 +50,7 @@ public:
 
     const Letterbox& letterbox() const { return letterbox_; }
     TextCache& text_cache() { return text_cache_; }
+    const ReadyCopies& ready_copies() const { return ready_; }
     SDL_Renderer* sdl_renderer() const { return renderer_; }
 
     // --- Canvas
@@ -66,6 +72,9 @@ public:
     // Keeps the run as a picture a little larger than the canvas and copies it while the run only slides; drawn
     // anew when it changed or slid past the picture's margin.
     void draw_static(std::span<const StaticPiece> pieces, const std::function<void(std::size_t)>& paint) override;
+    // Records the run and compares it with what it drew the frame before; a run that drew the same for a few
+    // frames is shown from a picture of it (drawn once, copied after), any other is drawn as recorded.
+    void draw_kept(const void* id, int part, const std::function<void(Canvas&)>& paint) override;
     Rect2 drawing_area() const override { return drawing_area_; }
     Vec2 texture_size(std::string_view path) override;
     Vec2 measure_text(std::string_view text, const TextStyle& style, double wrap_width = 0) override;
@@ -93,13 +102,29 @@ private:
                             const double* vs, int columns, int rows, Color tint);
     // Draws the triangles gathered; `keep_vertices` leaves the vertices for more triangles over them.
     void flush(SDL_Texture* texture, bool keep_vertices = false);
+    // `path` and `silhouette` name what the texture shows (for its ready copies).
     bool copy_picture(SDL_Texture* texture, Vec2 natural, const Rect2& source, const Rect2& dest, Color tint,
-                      const TextureDraw& options);
+                      const TextureDraw& options, std::string_view path, bool silhouette);
     // Draws the run into the kept picture, placed around the canvas `view` (output pixels); false when the
     // renderer cannot draw into a texture.
     bool keep_static(std::span<const StaticPiece> pieces, const std::function<void(std::size_t)>& paint,
                      const SDL_Rect& view);
     void drop_kept();
+    // A kept run: what it drew last, for how many frames in a row it drew that, and its picture once made.
+    struct KeptRun {
+        explicit KeptRun(Canvas& metrics) : drawing(metrics) {}
+        DrawList drawing;
+        int unchanged = 0;
+        std::uint64_t frame = 0;  // the last frame it was drawn in
+        bool pictured = false;    // the picture below shows `drawing` (an empty place: it draws nothing)
+        SDL_Texture* picture = nullptr;
+        SDL_Rect place{};  // output pixels
+        Letterbox fitted;  // the output the picture was made for
+    };
+    // Draws the run's recording into its picture; false when the renderer cannot draw into a texture.
+    bool make_picture(KeptRun& run);
+    void drop_picture(KeptRun& run);
+    void drop_unused_runs();
     void paint_background();
     static int on_render_event(void* self, SDL_Event* event);
 
@@ -121,6 +146,12 @@ private:
         SDL_Point corner{};
         std::vector<StaticPiece> pieces;
     } kept_;
+    ReadyCopies ready_;  // software renderer only
+    std::map<std::pair<const void*, int>, KeptRun> kept_runs_;
+    DrawList recording_{*this};
+    SDL_Texture* scratch_ = nullptr;  // the canvas's size, where pictures of runs are drawn before they are read
+    std::vector<Uint32> scratch_pixels_;
+    std::uint64_t frame_ = 0;
     bool can_keep_ = true;
     bool software_ = false;
     bool background_due_ = false;  // the canvas's background is not painted yet this frame

@@ -16,7 +16,9 @@ const ClassInfo& Sprite2D::static_class_info() {
                       .property("flip_v", &Sprite2D::is_flipped_v, &Sprite2D::set_flip_v)
                       .property("region_enabled", &Sprite2D::is_region_enabled, &Sprite2D::set_region_enabled)
                       .property("region_rect", &Sprite2D::get_region_rect, &Sprite2D::set_region_rect)
-                      .property("flash", &Sprite2D::get_flash, &Sprite2D::set_flash));
+                      .property("flash", &Sprite2D::get_flash, &Sprite2D::set_flash)
+                      .drawing_only_property()
+                      .drawing_only_class());
     return info;
 }
 

@@ -17,6 +17,7 @@ struct Letterbox {
     Transform2D transform() const;
     Vec2 to_canvas(Vec2 output_pixel) const;
     Vec2 to_output(Vec2 canvas_point) const;
+    friend bool operator==(const Letterbox&, const Letterbox&) = default;
 };
 
 Letterbox fit_canvas(int output_width, int output_height);

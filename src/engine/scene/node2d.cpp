@@ -18,9 +18,12 @@ const ClassInfo& Node2D::static_class_info() {
                       .property("global_position", &Node2D::get_global_position, &Node2D::set_global_position)
                       .property("top_level", &Node2D::is_top_level, &Node2D::set_top_level)
                       .property("z_index", &Node2D::get_z_index, &Node2D::set_z_index)
+                      .drawing_only_property()
                       .property("z_as_relative", &Node2D::is_z_relative, &Node2D::set_z_as_relative)
+                      .drawing_only_property()
                       .property("visible", &Node2D::is_visible, &Node2D::set_visible)
-                      .property("modulate", &Node2D::get_modulate, &Node2D::set_modulate));
+                      .property("modulate", &Node2D::get_modulate, &Node2D::set_modulate)
+                      .drawing_only_property());
     return info;
 }
 

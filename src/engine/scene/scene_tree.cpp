@@ -281,9 +281,10 @@ void SceneTree::tick_timers(bool physics, double delta) {
 void SceneTree::tick_scene_timers(bool physics, double delta) {
     const std::size_t count = scene_timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<SceneTimer> t = scene_timers_[i];  // alive through its own emission
-        if (t->physics_ != physics || t->fired_) continue;
-        if (t->tick(delta)) t->emit_timeout();
+        SceneTimer& t = *scene_timers_[i];
+        if (t.physics_ != physics || t.fired_ || !t.tick(delta)) continue;
+        const std::shared_ptr<SceneTimer> firing = scene_timers_[i];  // alive through its own emission
+        firing->emit_timeout();
     }
     // Fired ones go, and so do ones nobody holds or listens to any more (their waiter died).
     std::erase_if(scene_timers_, [](const auto& t) {

@@ -88,6 +88,12 @@ public:
     void set_gui_input_handler(GuiInputHandler handler) { gui_input_ = std::move(handler); }
     void push_input(InputEvent& event);
 
+    // --- drawing
+    // Set when nothing will ever draw this tree (the simulator, benchmarks): work whose only consumer is a
+    // picture may then be left out. Set it before the scenes that should know it are instanced.
+    void set_never_drawn(bool never) { never_drawn_ = never; }
+    bool is_never_drawn() const { return never_drawn_; }
+
     // --- quitting (the app's loop stops advancing once asked)
     void quit(int exit_code = 0);
     bool quit_requested() const { return quit_requested_; }
@@ -171,6 +177,7 @@ private:
     int max_physics_steps_ = 8;
     bool in_frame_ = false;
     bool tearing_down_ = false;
+    bool never_drawn_ = false;
 
     bool quit_requested_ = false;
     int exit_code_ = 0;

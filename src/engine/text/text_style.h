@@ -25,6 +25,7 @@ struct TextStyle {
     TextAlign align = TextAlign::LEFT;
     bool rich = false;  // the text carries [center] / [color] markup
     double line_spacing = 1.35;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // Scene files name these by word ("center", "outline").

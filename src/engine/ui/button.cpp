@@ -44,7 +44,8 @@ const ClassInfo& Button::static_class_info() {
                       .property("icon_size", &Button::get_icon_size, &Button::set_icon_size)
                       .property("variant", &Button::get_variant_text, &Button::set_variant_text)
                       .property("role", &Button::get_role_text, &Button::set_role_text)
-                      .property("font_size", &Button::get_font_size, &Button::set_font_size));
+                      .property("font_size", &Button::get_font_size, &Button::set_font_size)
+                      .property("shrink_to_fit", &Button::is_shrink_to_fit, &Button::set_shrink_to_fit));
     return info;
 }
 
@@ -72,6 +73,11 @@ void Button::set_role(TextRole role) {
 
 void Button::set_font_size(int size) {
     font_size_ = std::max(0, size);
+    update_minimum_size();
+}
+
+void Button::set_shrink_to_fit(bool shrink) {
+    shrink_to_fit_ = shrink;
     update_minimum_size();
 }
 
@@ -135,7 +141,7 @@ StyleBox Button::box_for(DrawMode mode) const {
 TextStyle Button::text_style(DrawMode mode) const {
     const Theme& theme = get_theme();
     TextStyle style = theme.text_style(role_);
-    if (font_size_ > 0) style.size = font_size_;
+    if (font_size_ > 0) style.size = theme.scaled(font_size_);
     if (role_ == TextRole::BODY) style.weight = FontWeight::BOLD;
     if (mode == DrawMode::DISABLED)
         style.color = theme.text_disabled;
@@ -165,16 +171,22 @@ Vec2 Button::content_size(Canvas& metrics) const {
 
 Vec2 Button::compute_minimum_size(Canvas& metrics) {
     const Theme& theme = get_theme();
-    const Vec2 content = content_size(metrics);
+    Vec2 content = content_size(metrics);
+    if (shrink_to_fit_ && !text_.empty()) content.x = icon_side(metrics);
     const Vec2 margins = theme.button_normal.margin_size();
     return {std::max(theme.touch_target, content.x + margins.x), std::max(theme.touch_target, content.y + margins.y)};
 }
 
 void Button::draw_content(Canvas& canvas, const Rect2& area, DrawMode mode) const {
-    const TextStyle style = text_style(mode);
-    const Vec2 text = text_.empty() ? Vec2{0, 0} : canvas.measure_text(text_, style);
+    TextStyle style = text_style(mode);
+    Vec2 text = text_.empty() ? Vec2{0, 0} : canvas.measure_text(text_, style);
     const double icon = icon_side(canvas);
     const double gap = icon > 0 && !text_.empty() ? get_theme().gap : 0;
+    const double room = area.w - icon - gap;
+    if (shrink_to_fit_ && text.x > room && room > 0) {
+        style.size = std::max(1, static_cast<int>(style.size * room / text.x));
+        text = canvas.measure_text(text_, style);
+    }
     const Rect2 content = place_box({icon + gap + text.x, std::max(icon, text.y)}, area, 0.5, 0.5);
     if (icon > 0) {
         const Color tint = mode == DrawMode::DISABLED ? Color{0.5, 0.5, 0.5, 1} : Color{};

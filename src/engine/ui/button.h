@@ -37,6 +37,10 @@ public:
     // 0: the role's size.
     int get_font_size() const { return font_size_; }
     void set_font_size(int size);
+    // The text asks for no width and is drawn smaller when the button is narrower than it (fixed rows of buttons
+    // at a large text size).
+    bool is_shrink_to_fit() const { return shrink_to_fit_; }
+    void set_shrink_to_fit(bool shrink);
 
     // The box the button draws in a draw mode.
     StyleBox box_for(DrawMode mode) const;
@@ -62,6 +66,7 @@ private:
     ButtonVariant variant_ = ButtonVariant::STANDARD;
     TextRole role_ = TextRole::BODY;
     int font_size_ = 0;
+    bool shrink_to_fit_ = false;
 };
 
 class CheckBox : public Button {

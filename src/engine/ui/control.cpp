@@ -227,7 +227,8 @@ const ClassInfo& Control::static_class_info() {
             .property("size_flags_stretch_ratio", &Control::get_stretch_ratio, &Control::set_stretch_ratio)
             .property("mouse_filter", &Control::get_mouse_filter_text, &Control::set_mouse_filter_text)
             .property("focus_mode", &Control::get_focus_mode_text, &Control::set_focus_mode_text)
-            .property("clip_contents", &Control::is_clipping_contents, &Control::set_clip_contents));
+            .property("clip_contents", &Control::is_clipping_contents, &Control::set_clip_contents)
+            .property("keep_drawing", &Control::keeps_drawing, &Control::set_keep_drawing));
     return info;
 }
 
@@ -458,20 +459,33 @@ bool Control::shows_focus_ring() const { return focused_ && keyboard_focus_; }
 
 // --- theme and drawing
 
+namespace {
+// The interface's own theme (the player's text size), else the standard one.
+const std::shared_ptr<const Theme>& interface_theme() {
+    if (const Gui* gui = Services::exists() ? Services::current().find<Gui>() : nullptr; gui && gui->get_theme())
+        return gui->get_theme();
+    return Theme::standard_ref();
+}
+}  // namespace
+
 std::shared_ptr<const Theme> Control::get_theme_ptr() const {
     for (const Node* n = this; n; n = n->get_parent())
         if (const auto* c = dynamic_cast<const Control*>(n); c && c->theme_) return c->theme_;
-    return Theme::standard();
+    return interface_theme();
 }
 
 const Theme& Control::get_theme() const {
     for (const Node* n = this; n; n = n->get_parent())
         if (const auto* c = dynamic_cast<const Control*>(n); c && c->theme_) return *c->theme_;
-    return *Theme::standard();
+    return *interface_theme();
 }
 
 void Control::set_theme(std::shared_ptr<const Theme> theme) {
     theme_ = std::move(theme);
+    theme_changed();
+}
+
+void Control::theme_changed() {
     // Every control below measures again with the new sizes.
     std::vector<Node*> stack{this};
     while (!stack.empty()) {

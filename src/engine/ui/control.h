@@ -67,7 +67,7 @@ bool parse_layout_preset(std::string_view name, LayoutPreset& out);
 std::string size_flags_name(int flags);
 bool parse_size_flags(std::string_view name, int& out);
 
-class Control : public Node2D, public ClipsChildren {
+class Control : public Node2D, public ClipsChildren, public KeepsDrawing {
 public:
     Control();
     explicit Control(std::string name);
@@ -156,12 +156,19 @@ public:
     // --- drawing
     bool is_clipping_contents() const { return clip_contents_; }
     void set_clip_contents(bool clip) { clip_contents_ = clip; }
+    // A panel that looks the same most frames keeps its subtree's drawing: the renderer shows it from a picture
+    // while it draws the same (Canvas::draw_kept).
+    bool keeps_drawing() const override { return keep_drawing_; }
+    void set_keep_drawing(bool keep) { keep_drawing_ = keep; }
     // The draw pass clips the descendants of a clipping control to its rectangle.
     std::optional<Rect2> children_clip_rect() const override;
     // The nearest theme among this control and its ancestors, else the standard one.
     const Theme& get_theme() const;
     std::shared_ptr<const Theme> get_theme_ptr() const;
     void set_theme(std::shared_ptr<const Theme> theme);
+    // The theme this control follows changed (its own, an ancestor's or the interface's): it and everything below
+    // measure again.
+    void theme_changed();
     // Lays the tree out first when this is a top-level control, then draws through draw_control().
     void draw(Canvas& canvas) final;
 
@@ -260,6 +267,7 @@ private:
     MouseFilter mouse_filter_ = MouseFilter::STOP;
     FocusMode focus_mode_ = FocusMode::NONE;
     bool clip_contents_ = false;
+    bool keep_drawing_ = false;
     bool hovered_ = false;
     bool focused_ = false;
     bool keyboard_focus_ = false;

@@ -37,6 +37,22 @@ Transform2D Gui::screen_transform_of(const Node2D& node) const {
 
 // --- layout and hit tests
 
+void Gui::set_theme(std::shared_ptr<const Theme> theme) {
+    theme_ = std::move(theme);
+    for (Node* child : tree_.get_root()->get_children()) {
+        std::vector<Node*> stack{child};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            if (auto* c = dynamic_cast<Control*>(n); c && !c->get_parent_control()) {
+                c->theme_changed();
+                continue;
+            }
+            for (std::size_t i = 0; i < n->get_child_count(); ++i) stack.push_back(n->get_child(i));
+        }
+    }
+}
+
 void Gui::update_layout() {
     if (!metrics_) return;
     std::vector<Node*> stack{tree_.get_root()};

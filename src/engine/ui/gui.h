@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace engine {
 
 class Canvas;
 class Control;
+struct Theme;
 class SceneTree;
 
 class Gui : public Object {
@@ -37,6 +39,11 @@ public:
     // Turns the platform's text input on and off (SDL by default); tests record it.
     using TextInputHook = std::function<void(bool active)>;
     void set_text_input_hook(TextInputHook hook) { text_input_ = std::move(hook); }
+
+    // The theme of every control that has none of its own above it (nullptr: the standard one); setting it makes
+    // every control measure again.
+    const std::shared_ptr<const Theme>& get_theme() const { return theme_; }
+    void set_theme(std::shared_ptr<const Theme> theme);
 
     // The tree's GUI handler.
     void handle_input(InputEvent& event);
@@ -90,6 +97,7 @@ private:
 
     SceneTree& tree_;
     Canvas* metrics_ = nullptr;
+    std::shared_ptr<const Theme> theme_;
     TextInputHook text_input_;
     WeakRef<Control> focused_;
     WeakRef<Control> hovered_;

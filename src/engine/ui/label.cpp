@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/canvas.h"
 
@@ -46,6 +48,7 @@ const ClassInfo& Label::static_class_info() {
                       .property("font_color", &Label::get_font_color, &Label::set_font_color)
                       .property("outline", &Label::has_outline, &Label::set_outline)
                       .property("bold", &Label::is_bold, &Label::set_bold)
+                      .property("shrink_to_fit", &Label::is_shrink_to_fit, &Label::set_shrink_to_fit)
                       .property("align", &Label::get_align_text, &Label::set_align_text)
                       .property("vertical_align", &Label::get_valign_text, &Label::set_valign_text)
                       .property("autowrap", &Label::is_autowrap, &Label::set_autowrap));
@@ -106,7 +109,7 @@ void Label::set_valign_text(std::string name) {
 
 TextStyle Label::style() const {
     TextStyle s = get_theme().text_style(role_);
-    if (font_size_ > 0) s.size = font_size_;
+    if (font_size_ > 0) s.size = get_theme().scaled(font_size_);
     if (font_color_) s.color = *font_color_;
     if (outline_) s.effect = *outline_ ? TextEffect::OUTLINE : TextEffect::NONE;
     if (bold_) s.weight = *bold_ ? FontWeight::BOLD : FontWeight::REGULAR;
@@ -115,10 +118,15 @@ TextStyle Label::style() const {
     return s;
 }
 
+void Label::set_shrink_to_fit(bool shrink) {
+    shrink_to_fit_ = shrink;
+    update_minimum_size();
+}
+
 Vec2 Label::compute_minimum_size(Canvas& metrics) {
     if (!autowrap_) {
         text_size_ = metrics.measure_text(text_, style());
-        return text_size_;
+        return shrink_to_fit_ ? Vec2{0, text_size_.y} : text_size_;
     }
     // A wrapping label gives up its width and asks for the height its lines take at the width it has.
     measured_width_ = get_size().x;
@@ -140,7 +148,12 @@ void Label::draw_control(Canvas& canvas) {
         return;
     }
     const double fx = align_ == TextAlign::CENTER ? 0.5 : align_ == TextAlign::RIGHT ? 1.0 : 0.0;
-    canvas.draw_text(text_, s, place_box(text_size_, area, fx, fy));
+    Vec2 box = text_size_;
+    if (shrink_to_fit_ && box.x > area.w && area.w > 0) {
+        s.size = std::max(1, static_cast<int>(s.size * area.w / box.x));
+        box = canvas.measure_text(text_, s);
+    }
+    canvas.draw_text(text_, s, place_box(box, area, fx, fy));
 }
 
 }  // namespace engine

@@ -44,6 +44,10 @@ public:
     bool is_autowrap() const { return autowrap_; }
     void set_autowrap(bool wrap);
     bool is_rich() const { return rich_; }
+    // A one-line text wider than the label's box is drawn smaller until it fits (a name in a fixed cell at a large
+    // text size); the label then asks for no width of its own.
+    bool is_shrink_to_fit() const { return shrink_to_fit_; }
+    void set_shrink_to_fit(bool shrink);
 
     // The style it draws with.
     TextStyle style() const;
@@ -72,6 +76,7 @@ private:
     VerticalAlign valign_ = VerticalAlign::TOP;
     bool autowrap_ = false;
     bool rich_ = false;
+    bool shrink_to_fit_ = false;
     double measured_width_ = -1;  // the width the wrapped height was measured at
     Vec2 text_size_{0, 0};
 };

@@ -61,7 +61,8 @@ const ClassInfo& ProgressBar::static_class_info() {
         ClassInfo("ProgressBar", &Range::static_class_info())
             .property("fill_color", &ProgressBar::get_fill_color, &ProgressBar::set_fill_color)
             .property("fill_mode", &ProgressBar::get_fill_mode_text, &ProgressBar::set_fill_mode_text)
-            .property("show_percentage", &ProgressBar::is_showing_percentage, &ProgressBar::set_show_percentage));
+            .property("show_percentage", &ProgressBar::is_showing_percentage, &ProgressBar::set_show_percentage)
+            .property("shrink_to_fit", &ProgressBar::is_shrink_to_fit, &ProgressBar::set_shrink_to_fit));
     return info;
 }
 
@@ -78,8 +79,13 @@ void ProgressBar::set_fill_mode_text(std::string name) {
 
 TextStyle ProgressBar::percentage_style() const { return get_theme().text_style(TextRole::BAR_NUMBER); }
 
+void ProgressBar::set_shrink_to_fit(bool shrink) {
+    shrink_to_fit_ = shrink;
+    update_minimum_size();
+}
+
 Vec2 ProgressBar::compute_minimum_size(Canvas& metrics) {
-    if (!show_percentage_) return {0, MIN_BAR_HEIGHT};
+    if (!show_percentage_ || shrink_to_fit_) return {0, MIN_BAR_HEIGHT};
     const Vec2 text = metrics.measure_text("100%", percentage_style());
     return {text.x, std::max(MIN_BAR_HEIGHT, text.y)};
 }
@@ -99,8 +105,13 @@ void ProgressBar::draw_control(Canvas& canvas) {
     }
     if (show_percentage_) {
         const std::string text = std::to_string(static_cast<int>(std::lround(get_ratio() * 100))) + "%";
-        const TextStyle style = percentage_style();
-        canvas.draw_text(text, style, place_box(canvas.measure_text(text, style), area, 0.5, 0.5));
+        TextStyle style = percentage_style();
+        Vec2 size = canvas.measure_text(text, style);
+        if (shrink_to_fit_ && (size.x > area.w || size.y > area.h) && size.x > 0 && size.y > 0) {
+            style.size = std::max(1, static_cast<int>(style.size * std::min(area.w / size.x, area.h / size.y)));
+            size = canvas.measure_text(text, style);
+        }
+        canvas.draw_text(text, style, place_box(size, area, 0.5, 0.5));
     }
 }
 

@@ -30,6 +30,10 @@ public:
     void set_fill_mode(FillMode mode) { fill_mode_ = mode; }
     bool is_showing_percentage() const { return show_percentage_; }
     void set_show_percentage(bool show);
+    // The percentage is drawn small enough to fit the bar's box, which it then never enlarges (bars of a fixed
+    // height at a large text size).
+    bool is_shrink_to_fit() const { return shrink_to_fit_; }
+    void set_shrink_to_fit(bool shrink);
 
 protected:
     Vec2 compute_minimum_size(Canvas& metrics) override;
@@ -43,6 +47,7 @@ private:
     std::optional<Color> fill_color_;
     FillMode fill_mode_ = FillMode::LEFT_TO_RIGHT;
     bool show_percentage_ = false;
+    bool shrink_to_fit_ = false;
 };
 
 class TextureProgressBar : public Range {

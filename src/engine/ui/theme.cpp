@@ -1,5 +1,7 @@
 #include "engine/ui/theme.h"
 
+#include <cmath>
+
 #include "engine/render/canvas.h"
 
 namespace engine {
@@ -96,29 +98,33 @@ Theme::Theme() {
     scrollbar = {with_alpha(gold, 0.5), {0, 0, 0, 0}, 0, scrollbar_width / 2, {0, 0, 0, 0}, {0, 0}};
 }
 
-std::shared_ptr<const Theme> Theme::standard() {
+std::shared_ptr<const Theme> Theme::standard() { return standard_ref(); }
+
+const std::shared_ptr<const Theme>& Theme::standard_ref() {
     static const std::shared_ptr<const Theme> theme = std::make_shared<const Theme>();
     return theme;
 }
 
+int Theme::scaled(int size) const { return static_cast<int>(std::lround(size * text_scale)); }
+
 int Theme::text_size(TextRole role) const {
     switch (role) {
         case TextRole::SMALL:
-            return small_size;
+            return scaled(small_size);
         case TextRole::TITLE:
-            return title_size;
+            return scaled(title_size);
         case TextRole::PAGE_TITLE:
-            return page_title_size;
+            return scaled(page_title_size);
         case TextRole::BAR_NUMBER:
-            return bar_number_size;
+            return scaled(bar_number_size);
         case TextRole::DAMAGE:
-            return damage_size;
+            return scaled(damage_size);
         case TextRole::DAMAGE_CRITICAL:
-            return damage_critical_size;
+            return scaled(damage_critical_size);
         case TextRole::BODY:
             break;
     }
-    return body_size;
+    return scaled(body_size);
 }
 
 TextStyle Theme::text_style(TextRole role) const {

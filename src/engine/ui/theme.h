@@ -85,6 +85,9 @@ struct Theme {
     int damage_size = 44;
     int damage_critical_size = 56;
     double line_spacing = 1.35;
+    // Every text size above, and every size a control sets for itself, is multiplied by this (the player's text
+    // size setting: 1, 1.25, 1.5).
+    double text_scale = 1.0;
 
     // --- spacing and shapes
     double padding = 32;
@@ -117,10 +120,13 @@ struct Theme {
     // The standard look, built once from the values above.
     Theme();
     static std::shared_ptr<const Theme> standard();
+    static const std::shared_ptr<const Theme>& standard_ref();
 
     // The style of a text role in the main text colour.
     TextStyle text_style(TextRole role) const;
     int text_size(TextRole role) const;
+    // A size in logical pixels at the text scale.
+    int scaled(int size) const;
 };
 
 }  // namespace engine

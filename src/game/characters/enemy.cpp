@@ -31,6 +31,7 @@
 #include "game/items/affix_item.h"
 #include "game/items/item_generator.h"
 #include "game/tessel/tessel_buff_manager.h"
+#include "game/ui/settings/accessibility.h"
 
 namespace game {
 
@@ -381,7 +382,8 @@ void Enemy::spawn_a_bullet() {
 void Enemy::show_damage_label(double value, bool crit) {
     const engine::Vec2 on_screen = engine::screen_position(*this);
     engine::service<EventBus>().show_damage_number.emit(on_screen, std::to_string(std::llround(value)), crit);
-    if (engine::AnimationPlayer* effects = effects_.get(); effects && effects->has_animation(HIT_CLIP))
+    if (engine::AnimationPlayer* effects = effects_.get();
+        effects && effects->has_animation(HIT_CLIP) && !flashes_reduced())
         effects->play(HIT_CLIP);
 }
 

@@ -13,6 +13,7 @@
 #include "game/combat/ranged_weapon_component.h"
 #include "game/combat/vision_component.h"
 #include "game/global/event_bus.h"
+#include "game/ui/settings/accessibility.h"
 
 namespace game {
 
@@ -114,7 +115,7 @@ void Player::on_vision_target_entered() {
 
 void Player::on_hited(double /*damage*/, bool /*crit*/) {
     if (current_state_ == STATE::DEAD) return;
-    if (effects_) {
+    if (effects_ && !flashes_reduced()) {
         // A new hit restarts the flash rather than continuing one under way.
         effects_->stop();
         effects_->play("oh_hit");

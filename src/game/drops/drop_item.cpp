@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/render/sprite_2d.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
@@ -74,6 +75,8 @@ void DropItem::ready() {
 void DropItem::exit_tree() { forget_position(); }
 
 void DropItem::fit_icon() {
+    // Only a drawing shows the icon's size, and finding it reads the picture.
+    if (get_tree() && get_tree()->is_never_drawn()) return;
     auto* icon = get_node_as<engine::Sprite2D>("Icon");
     if (!icon || icon->get_texture().empty()) return;
     const engine::Vec2 size = icon->get_texture_size();

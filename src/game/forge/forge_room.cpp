@@ -22,6 +22,7 @@
 #include "game/global/sound_manager.h"
 #include "game/items/inventory_item.h"
 #include "game/items/item_texts.h"
+#include "game/ui/settings/accessibility.h"
 #include "game/ui/storage/select_item.h"
 #include "game/ui/widgets/title_bar.h"
 
@@ -168,7 +169,7 @@ void ForgeRoom::forge() {
 
 void ForgeRoom::flash() {
     auto* flash = get_node_as<engine::ColorRect>("%Flash");
-    if (!flash) return;
+    if (!flash || flashes_reduced()) return;
     flash->set_modulate({1, 1, 1, 0.7});
     create_tween()->tween_property(*flash, "modulate", engine::Color{1, 1, 1, 0}, FLASH_SECONDS);
 }

@@ -80,6 +80,8 @@ void Gacha::build_pool_tabs() {
         button->set_text(pool->name);
         button->set_custom_minimum_size({0, 104});
         button->set_h_size_flags(engine::size_flags::EXPAND_FILL);
+        // Four tabs share the width at every text size.
+        button->set_shrink_to_fit(true);
         button->pressed.connect(*this, [this, id] {
             play_interface_click();
             change_gacha_pool(id);

@@ -33,7 +33,10 @@
     SYSTEM(calendar)                \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
-    SYSTEM(settings)
+    SYSTEM(settings)                \
+    SYSTEM(slot_transfer)           \
+    SYSTEM(welcome)                 \
+    SYSTEM(statistics)
 
 namespace game {
 

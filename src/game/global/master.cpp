@@ -10,6 +10,7 @@
 #include "game/global/event_bus.h"
 #include "game/global/tessel_saver.h"
 #include "game/global/time_manager.h"
+#include "game/items/inventory.h"
 #include "game/leaderboard/leaderboard_client.h"
 #include "game/tessel/tessel_ability.h"
 
@@ -369,17 +370,31 @@ void Master::get_offline_reward() {
     engine::log_info("获得离线收益，离线时间：{}", d);
     const std::int64_t hero_level = player_output_data ? player_output_data->level() : 1;
     const std::int64_t L = std::max<std::int64_t>(hero_level - 1, 1);
-    double xp = std::min(3.0 * L * 1.5 * (1 + fly_count() * 0.1) * static_cast<double>(d) * 0.5, 5000.0);
+    const double uncapped_xp = 3.0 * L * 1.5 * (1 + fly_count() * 0.1) * static_cast<double>(d) * 0.5;
+    const double xp = std::min(uncapped_xp, OfflineSummary::XP_CAP);
     const std::int64_t r = random_.int_range(0, 5);
-    const std::int64_t c =
-        std::min<std::int64_t>(static_cast<std::int64_t>(std::floor(static_cast<double>(L * r) * 0.1)) * d, 10000);
+    const std::int64_t uncapped_c = static_cast<std::int64_t>(std::floor(static_cast<double>(L * r) * 0.1)) * d;
+    const std::int64_t c = std::min<std::int64_t>(uncapped_c, OfflineSummary::COIN_CAP);
     coins.add(c);
     // The gain turns it into as many levels as it covers; the popup tells what is left of it after them.
     const std::int64_t level_before = player_data ? player_data->level() : 0;
     give_player_xp(xp, true);
-    const double left = player_data && player_data->level() != level_before ? player_data->now_xp() : xp;
-    bus_.show_popup.emit("离线奖励", "离线奖励：\n金币 " + std::to_string(c) + "\n经验 " +
-                                         std::to_string(static_cast<std::int64_t>(left)));
+    const std::int64_t level_after = player_data ? player_data->level() : 0;
+    OfflineSummary summary{.seconds_away = d,
+                           .coins = c,
+                           .xp = xp,
+                           .xp_left = player_data && level_after != level_before ? player_data->now_xp() : xp,
+                           .levels = level_after - level_before,
+                           .coins_capped = uncapped_c > c,
+                           .xp_capped = uncapped_xp > xp,
+                           .level_capped = player_data && level_after >= level_cap(fly_count()),
+                           .bag_full = player_inventory && player_inventory->is_full()};
+    last_offline_summary = summary;
+    if (show_offline_summary) {
+        show_offline_summary(summary);
+    } else {
+        bus_.show_popup.emit(OFFLINE_REWARD_TITLE, summary_text(summary));
+    }
 }
 
 bool Master::on_close_request() {

@@ -26,6 +26,7 @@
 #include "game/leaderboard/leaderboard_client.h"
 #include "game/resources/character_data.h"
 #include "game/resources/time_resource.h"
+#include "game/welcome/offline_summary.h"
 
 namespace game {
 
@@ -317,7 +318,13 @@ public:
     // What the hero's level-ups since the last call gave: stat label -> [before the first, after the last];
     // empty when there was none. Each level-up is told once: the HUD takes it at every level-up signal.
     engine::MapPtr get_player_level_up_info();
+    // Pays the time away and shows what it paid (show_offline_summary, else a plain popup of summary_text).
     void get_offline_reward();
+    static constexpr const char* OFFLINE_REWARD_TITLE = "离线奖励";
+    // What the last offline reward paid; the welcome-back popup and the tests read it.
+    OfflineSummary last_offline_summary;
+    // The welcome-back system's popup (with a way to the bag); set when that system is installed.
+    std::function<void(const OfflineSummary&)> show_offline_summary;
     // The window's close request and the system's back request: everything is written and the current slot
     // saved at once, so quitting never loses what happened since the last periodic save. False when the slot
     // could not be written (or there is no current slot); without a world nothing is written (true).

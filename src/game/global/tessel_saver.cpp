@@ -157,7 +157,11 @@ LoadResult TesselSaver::read_file_values(const std::filesystem::path& file, cons
         engine::log_warn("存档已损坏 {}: {}", name, read.error);
         return LoadResult::DAMAGED;
     }
-    for (const auto& [key, text] : read.entries) {
+    return check_rows(read.entries, name, out);
+}
+
+LoadResult TesselSaver::check_rows(const engine::SlotEntries& rows, const std::string& name, engine::Map* out) const {
+    for (const auto& [key, text] : rows) {
         std::string error;
         engine::Variant value = engine::from_json_text(text, types_, &error);
         if (!error.empty()) {
@@ -259,6 +263,31 @@ bool TesselSaver::restore_backup(const std::string& slot) {
         return false;
     }
     engine::log_info("存档 {} 已恢复备份，损坏的文件保留为 {}", name, restored.kept_as.filename().string());
+    return true;
+}
+
+std::optional<engine::SlotEntries> TesselSaver::saved_rows(const std::string& slot) const {
+    engine::SlotRead read = engine::read_slot(slot_file(slot));
+    if (read.status != engine::SlotStatus::OK || read.entries.empty()) return std::nullopt;
+    engine::Map values;
+    if (check_rows(read.entries, slot_name(slot), &values) != LoadResult::OK) return std::nullopt;
+    return std::move(read.entries);
+}
+
+bool TesselSaver::write_new_slot(const std::string& slot, const engine::SlotEntries& rows) {
+    const std::string& name = slot_name(slot);
+    if (slot_use(slot) != SlotUse::EMPTY) {
+        engine::log_warn("存档 {} 不是空的，不写入", name);
+        return false;
+    }
+    verified_.erase(name);
+    written_.erase(name);
+    const engine::SlotWrite write = engine::write_slot(slot_file(slot), rows);
+    if (!write) {
+        engine::log_warn("写入存档 {} 失败: {}", name, write.error);
+        return false;
+    }
+    engine::log_info("写入存档 {}：{} 个键", name, rows.size());
     return true;
 }
 

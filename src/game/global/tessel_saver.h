@@ -81,6 +81,14 @@ public:
     // Removes the slot's file and its siblings; the active set is untouched.
     bool del_save(const std::string& slot);
 
+    // Moving a slot between machines as rows (key, JSON text): the saved rows of a sound slot, exactly as its file
+    // holds them (nothing for a missing, empty or damaged one); rows checked as a slot file's are (every value
+    // decodes and passes its key's check; `name` goes to the log); and rows written as a new slot, only into an
+    // empty one (false, logged, when it holds anything, or when the write fails). The active set is untouched.
+    std::optional<engine::SlotEntries> saved_rows(const std::string& slot) const;
+    LoadResult check_rows(const engine::SlotEntries& rows, const std::string& name, engine::Map* out) const;
+    bool write_new_slot(const std::string& slot, const engine::SlotEntries& rows);
+
     // Emits save_ok for every save that succeeded since the last call; the main loop calls it each frame.
     void flush_signals();
 

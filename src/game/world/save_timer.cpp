@@ -1,5 +1,6 @@
 #include "game/world/save_timer.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "game/global/event_bus.h"
@@ -27,10 +28,16 @@ void SaveTimer::on_timeout() {
     // Without a chosen slot there is nowhere to write; the next expiry tries again.
     if (master.current_save_slot().empty()) {
         engine::log_warn("没有当前存档位，跳过定时存档");
-    } else {
+    } else if (const std::int64_t now = engine::service<engine::Clock>().unix_seconds();
+               !last_write_ || now - *last_write_ >= least_clock_seconds_) {
         engine::service<TesselSaver>().save(master.current_save_slot());
+        last_write_ = now;
     }
     start();
+}
+
+void pace_saves_by_clock(engine::Node& world) {
+    if (auto* timer = dynamic_cast<SaveTimer*>(world.find_child("SaveTimer", false))) timer->set_least_clock_seconds(1);
 }
 
 }  // namespace game

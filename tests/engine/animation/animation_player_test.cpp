@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../scene/scene_test_util.h"
+#include "engine/render/sprite_2d.h"
 #include "engine/scene/node2d.h"
 #include "engine/scene/scene_tree.h"
 
@@ -360,4 +361,42 @@ TEST(AnimationPlayer, LoopOverridesBeatTheClipsOwnFlag) {
     f.player->play("loop");
     f.player->advance(3.5);
     EXPECT_EQ(f.finished, (Calls{"loop"}));
+}
+
+TEST(AnimationPlayer, ATreeNothingDrawsMovesOnlyWhatMoreThanAPictureHangsOn) {
+    // Body holds a plain node (a point the game may read); Head is a picture with a picture on it; Weapon is a
+    // picture that carries a plain node.
+    struct Case {
+        bool never_drawn;
+        bool body_moves, body_tinted, head_moves, weapon_moves;
+    };
+    for (const Case c : {Case{false, true, true, true, true}, Case{true, true, false, false, true}}) {
+        SCOPED_TRACE(c.never_drawn ? "never drawn" : "drawn");
+        SceneTree tree;
+        tree.set_never_drawn(c.never_drawn);
+        auto* rig = tree.get_root()->add_child(std::make_unique<Node2D>("Rig"));
+        auto* body = rig->add_child(std::make_unique<Node2D>("Body"));
+        body->add_child(std::make_unique<Node2D>("Point"));
+        auto* head = body->add_child(std::make_unique<engine::Sprite2D>("Head"));
+        head->add_child(std::make_unique<engine::Sprite2D>("Helmet"));
+        auto* weapon = body->add_child(std::make_unique<engine::Sprite2D>("Weapon"));
+        weapon->add_child(std::make_unique<Node2D>("Tip"));
+        auto* player = rig->add_child(std::make_unique<AnimationPlayer>("AnimationPlayer"));
+        player->set_process_callback(AnimationPlayer::ProcessCallback::MANUAL);
+        Animation clip;
+        const auto track = [&clip](const char* path, const char* property, Variant value) {
+            clip.value_tracks.push_back({path, property, engine::ValueTrack::Interpolation::LINEAR, {{0.0, value}}});
+        };
+        track("Body", "position", Vec2{5, 0});
+        track("Body", "modulate", engine::Color{1, 0, 0, 1}.to_variant());
+        track("Body/Head", "position", Vec2{0, 7});
+        track("Body/Weapon", "position", Vec2{9, 0});
+        player->add_animation("pose", clip);
+        player->play("pose");
+
+        EXPECT_EQ(body->get_position() == Vec2(5, 0), c.body_moves);
+        EXPECT_EQ(body->get_modulate() == engine::Color(1, 0, 0, 1), c.body_tinted);
+        EXPECT_EQ(head->get_position() == Vec2(0, 7), c.head_moves);
+        EXPECT_EQ(weapon->get_position() == Vec2(9, 0), c.weapon_moves);
+    }
 }

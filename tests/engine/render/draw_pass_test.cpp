@@ -32,6 +32,13 @@ private:
     engine::Rect2 clip_;
 };
 
+class Keeper : public Marker, public engine::KeepsDrawing {
+public:
+    using Marker::Marker;
+    bool keeps_drawing() const override { return keeps; }
+    bool keeps = true;
+};
+
 template <class T = Marker, class... Args>
 T* add(Node* parent, std::string name, double id, Args&&... args) {
     return parent->add_child(std::make_unique<T>(std::move(name), id, std::forward<Args>(args)...));
@@ -134,4 +141,28 @@ TEST(DrawPass, ClipsChildrenReachesEveryDescendantButNotItself) {
     std::vector<std::string> what;
     for (const auto& c : canvas.calls) what.push_back(c.what);
     EXPECT_EQ(what, (std::vector<std::string>{"rect", "clip", "rect", "unclip", "clip", "rect", "unclip"}));
+}
+
+TEST(DrawPass, AKeeperHandsItsSubtreeOverAsRunsInDrawingOrder) {
+    engine::SceneTree tree;
+    Node* root = tree.get_root();
+    add(root, "Before", 0.1);
+    auto* panel = add<Keeper>(root, "Panel", 0.2);
+    add(panel, "Label", 0.3);
+    auto* badge = add<Keeper>(panel, "Badge", 0.4);  // its own run, inside the panel's
+    add(badge, "Dot", 0.5);
+    add(panel, "Icon", 0.6);
+    add(panel, "Above", 0.7)->set_z_index(1);  // after Free: the panel's second run
+    add(root, "Free", 0.8);
+    auto* off = add<Keeper>(root, "Off", 0.9);
+    off->keeps = false;  // draws as any node
+
+    render_test::RecordingCanvas canvas;
+    engine::draw_scene(tree, canvas);
+    std::vector<std::string> what;
+    for (const auto& c : canvas.calls)
+        what.push_back(c.what == "rect" ? std::to_string(static_cast<int>(c.color.r * 10 + 0.5)) : c.what + c.path);
+    EXPECT_EQ(what, (std::vector<std::string>{"1", "kept0", "2", "3", "unkept", "kept0", "4", "5", "unkept", "kept1",
+                                              "6", "unkept", "8", "9", "kept2", "7", "unkept"}));
+    EXPECT_EQ(canvas.kept_ids, (std::vector<const void*>{panel, badge, panel, panel}));
 }

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +56,14 @@ public:
     void draw_text(std::string_view text, const engine::TextStyle& style, const engine::Rect2& box) override {
         record("text", box, style.color, std::string(text));
     }
+    // A kept run is drawn as it comes, between "kept" and "unkept" calls that name it (path: the part).
+    void draw_kept(const void* id, int part, const std::function<void(engine::Canvas&)>& paint) override {
+        kept_ids.push_back(id);
+        record("kept", {}, {}, std::to_string(part));
+        paint(*this);
+        record("unkept", {});
+    }
+    std::vector<const void*> kept_ids;
     engine::Vec2 texture_size(std::string_view path) override {
         auto it = texture_sizes.find(std::string(path));
         return it == texture_sizes.end() ? engine::Vec2{0, 0} : it->second;
@@ -93,9 +103,29 @@ public:
         return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
     }
 
+    // Every output pixel (0xRRGGBB), row by row.
+    std::vector<Uint32> pixels() const {
+        std::vector<Uint32> all;
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x) all.push_back(rgb(x, y));
+        return all;
+    }
+
 private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
+
+// The largest difference of one colour channel between two screens of the same size.
+inline int largest_difference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int d = static_cast<int>(a[i] >> shift & 255) - static_cast<int>(b[i] >> shift & 255);
+            most = std::max(most, d < 0 ? -d : d);
+        }
+    }
+    return most;
+}
 
 }  // namespace render_test

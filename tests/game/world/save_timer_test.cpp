@@ -47,4 +47,27 @@ TEST_F(WorldTest, WithTheSwitchOnEveryPeriodSavesAndFlushesTheCurrentSlot) {
     EXPECT_EQ(saver->get_data_but_load("coins", "slot2").to_int(), 777);
 }
 
+TEST_F(WorldTest, PacedByTheClockAnExpiryWithinTheLeastTimeRaisesSaveAndWritesNothing) {
+    master->current_save_slot.set("slot3");
+    start_world();
+    game::pace_saves_by_clock(*world);
+    master->coins.set(100);
+    frames(PERIOD);
+    EXPECT_EQ(saver->get_data_but_load("coins", "slot3").to_int(), 100);  // the first expiry always writes
+
+    // The clock stands still: the next expiries only raise `save`.
+    master->coins.set(200);
+    frames(2 * PERIOD);
+    EXPECT_EQ(log->count("save"), 3);
+    EXPECT_EQ(saver->get_data_but_load("coins", "slot3").to_int(), 100);
+
+    // A second of the clock later, the next expiry writes; not before it.
+    clock->advance(1);
+    frames(PERIOD - 1);
+    EXPECT_EQ(saver->get_data_but_load("coins", "slot3").to_int(), 100);
+    frames(1);
+    EXPECT_EQ(log->count("save"), 4);
+    EXPECT_EQ(saver->get_data_but_load("coins", "slot3").to_int(), 200);
+}
+
 }  // namespace

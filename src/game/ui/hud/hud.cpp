@@ -69,6 +69,19 @@ void set_bar(const engine::Node& from, std::string_view path, double value) {
     if (auto* bar = from.get_node_as<engine::ProgressBar>(path)) bar->set_value(value);
 }
 
+// The HUD's panels look the same most frames: each is kept as a picture (shown again while it draws the same),
+// and so is each bar and purse in them, so a bar that moves leaves the panel around it a picture.
+void keep_panel_drawings(engine::Node& hud) {
+    for (const char* path : {"TopBar", "TopBar/HpBar", "TopBar/MpBar", "TopBar/XpBar", "StageStrip", "BossHpBar",
+                             "HealingItemsBar", "SkillStrip", "BottomBar", "SubFunctions", "Pages"}) {
+        if (auto* panel = hud.get_node_as<engine::Control>(path)) panel->set_keep_drawing(true);
+    }
+    if (const engine::Node* purses = hud.get_node("TopBar/Currencies")) {
+        for (std::size_t i = 0; i < purses->get_child_count(); ++i)
+            if (auto* purse = dynamic_cast<engine::Control*>(purses->get_child(i))) purse->set_keep_drawing(true);
+    }
+}
+
 }  // namespace
 
 const engine::ClassInfo& Hud::static_class_info() {
@@ -88,6 +101,7 @@ const engine::ClassInfo& Hud::static_class_info() {
 // --- creation
 
 void Hud::ready() {
+    keep_panel_drawings(*this);
     modals_ = add_child(std::make_unique<ModalQueue>());
     build_pages();
     // The floating offer crosses the battle screen beneath the HUD's own controls and the pages.
@@ -463,6 +477,9 @@ void Hud::fill_skill_bar(engine::Control& bar) {
         }
         bar.add_child(std::move(node));
         item->set_ability(ability);
+        // A sweep running on one button leaves the others, and its own face, as pictures.
+        item->set_keep_drawing(true);
+        if (auto* sweep = item->get_node_as<engine::Control>("ProgressBar")) sweep->set_keep_drawing(true);
     }
 }
 

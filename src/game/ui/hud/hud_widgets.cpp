@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/scene/scene_tree.h"
 #include "game/global/builder.h"
 #include "game/global/master.h"
 #include "game/global/sound_manager.h"
@@ -66,6 +67,11 @@ void Hud::present_popup(std::unique_ptr<Popup> popup, bool first) {
 }
 
 void Hud::show_damage_number(engine::Vec2 pos, const std::string& text, bool crit) {
+    // A number nobody will see is not built; the hit's draw is taken all the same.
+    if (get_tree() && get_tree()->is_never_drawn()) {
+        DamageLable::take_hit_draw();
+        return;
+    }
     auto label = build_as<DamageLable>(prefabs::DAMAGE_LABEL);
     if (!label) return;
     label->set_up(pos, text, crit);

@@ -3,10 +3,14 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "engine/core/services.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/global/builder.h"
 #include "game/global/event_bus.h"
 #include "game/global/master.h"
 #include "game/resources/character_data.h"
+#include "game/statistics/statistics_panel.h"
+#include "game/ui/interface_click.h"
 #include "game/ui/inventory/property_info_item.h"
 #include "game/ui/widgets/title_bar.h"
 
@@ -28,6 +32,11 @@ void CharacterPanel::ready() {
     bus.player_data_change.connect(*this, follow);
     bus.update_ui.connect(*this, follow);
     follow();
+    if (auto* button = get_node_as<engine::Button>("%StatisticsBtn"))
+        button->pressed.connect(*this, [this] {
+            play_interface_click();
+            if (auto panel = engine::service<Builder>().build(StatisticsPanel::SCENE)) add_child(std::move(panel));
+        });
 }
 
 void CharacterPanel::update_ui() {

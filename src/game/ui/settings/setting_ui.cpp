@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
+#include "game/slot_transfer/slot_transfer_panel.h"
 #include "game/ui/interface_click.h"
 #include "game/ui/settings/cd_key_panel.h"
 
@@ -51,6 +52,25 @@ void SettingUi::ready() {
             play_interface_click();
             open_cd_key_panel();
         });
+    for (const std::int64_t scale : SettingsState::TEXT_SCALES)
+        if (auto* button = text_scale_button(scale))
+            button->pressed.connect(*this, [this, scale] {
+                play_interface_click();
+                engine::service<SettingsState>().text_scale.set(scale);
+                show_settings();
+            });
+    for (auto [name, field] : {std::pair{"%ReduceFlashesBox", &SettingsState::reduce_flashes},
+                               std::pair{"%ShowDpsBox", &SettingsState::show_dps}})
+        if (auto* box = get_node_as<engine::BaseButton>(name))
+            box->toggled.connect(*this, [field](bool on) {
+                Field<bool>& setting = engine::service<SettingsState>().*field;
+                if (setting() != on) setting.set(on);
+            });
+    if (auto* button = get_node_as<engine::Button>("%TransferBtn"))
+        button->pressed.connect(*this, [this] {
+            play_interface_click();
+            open_slot_transfer_panel();
+        });
     // The state restores the slot's volumes first: it was connected when the game was installed.
     engine::service<EventBus>().load_save.connect(*this, [this] { show_settings(); });
     show_settings();
@@ -64,8 +84,17 @@ void SettingUi::apply_setting(SETTING_KEYS key) {
     show_value(key);
 }
 
+engine::Button* SettingUi::text_scale_button(std::int64_t scale) const {
+    return get_node_as<engine::Button>("%TextScale" + std::to_string(scale));
+}
+
 void SettingUi::show_settings() {
     const SettingsState& state = engine::service<SettingsState>();
+    for (const std::int64_t scale : SettingsState::TEXT_SCALES)
+        if (engine::Button* button = text_scale_button(scale)) button->set_button_pressed(state.text_scale() == scale);
+    if (auto* box = get_node_as<engine::BaseButton>("%ReduceFlashesBox"))
+        box->set_button_pressed(state.reduce_flashes());
+    if (auto* box = get_node_as<engine::BaseButton>("%ShowDpsBox")) box->set_button_pressed(state.show_dps());
     for (const Setting& s : SETTINGS) {
         // A move writes only its own volume, so the others are still the ones the state holds.
         if (engine::HSlider* bar = slider(s.key)) bar->set_value(state.volume(s.key)());
@@ -79,8 +108,12 @@ void SettingUi::show_value(SETTING_KEYS key) {
     if (bar && label) label->set_text(std::to_string(static_cast<int>(std::lround(bar->get_ratio() * 100))) + "%");
 }
 
-void SettingUi::open_cd_key_panel() {
-    if (auto panel = engine::service<Builder>().build(CDkeyPanel::SCENE)) add_child(std::move(panel));
+void SettingUi::open_cd_key_panel() { open_panel(CDkeyPanel::SCENE); }
+
+void SettingUi::open_slot_transfer_panel() { open_panel(SlotTransferPanel::SCENE); }
+
+void SettingUi::open_panel(std::string_view scene) {
+    if (auto panel = engine::service<Builder>().build(scene)) add_child(std::move(panel));
 }
 
 }  // namespace game

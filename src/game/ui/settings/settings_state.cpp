@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/theme.h"
 #include "game/global/event_bus.h"
 #include "game/global/sound_manager.h"
 
@@ -64,8 +69,28 @@ void SettingsState::set_buses(SETTING_KEYS key) {
         if (bus) sound_.set_bus_volume(bus, volume(key)());
 }
 
+std::int64_t SettingsState::nearest_text_scale(std::int64_t percent) {
+    std::int64_t best = TEXT_SCALES.front();
+    for (const std::int64_t scale : TEXT_SCALES)
+        if (std::llabs(scale - percent) < std::llabs(best - percent)) best = scale;
+    return best;
+}
+
+void SettingsState::apply_text_scale() {
+    engine::Gui* gui = engine::Services::exists() ? engine::Services::current().find<engine::Gui>() : nullptr;
+    if (!gui) return;
+    if (text_scale() == TEXT_SCALES.front()) {
+        gui->set_theme(nullptr);
+        return;
+    }
+    auto theme = std::make_shared<engine::Theme>(*engine::Theme::standard());
+    theme->text_scale = static_cast<double>(text_scale()) / 100.0;
+    gui->set_theme(std::move(theme));
+}
+
 void SettingsState::apply_all() {
     for (const SETTING_KEYS key : ALL_KEYS) set_buses(key);
+    apply_text_scale();
     fields_.write_all();
 }
 

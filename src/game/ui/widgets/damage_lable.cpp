@@ -58,10 +58,14 @@ void DamageLable::set_up(engine::Vec2 pos, const std::string& text, bool crit) {
     value_ = integer_of(text);
 }
 
-void DamageLable::ready() {
+void DamageLable::take_hit_draw() {
     // Every reported hit has always taken one draw from the game's random source, and still does, so seeded games
     // (the simulator's figures, timed scripted plays) keep their course; nothing shown depends on the draw.
     engine::service<engine::Random>().unit();
+}
+
+void DamageLable::ready() {
+    take_hit_draw();
     const double now = get_tree() ? get_tree()->elapsed() : 0;
     int crowd = 0;
     if (engine::Node* parent = get_parent()) {

@@ -52,6 +52,8 @@ public:
     // The sideways shift of a hit, in [−JITTER, JITTER], given how many numbers already show near its point:
     // the same hit in the same crowd always lands in the same place.
     static double jitter_of(engine::Vec2 hit, const std::string& text, int crowd);
+    // The one draw from the game's random source that every reported hit takes, shown or not.
+    static void take_hit_draw();
 
     void ready() override;
 

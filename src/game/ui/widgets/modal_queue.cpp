@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node2d.h"
+#include "engine/ui/control.h"
 
 namespace game {
 
@@ -43,7 +44,10 @@ void ModalQueue::show(Waiting next) {
         engine::log_warn("弹出面板 {} 的容器已不在，不再显示", next.panel->get_name());
         return;
     }
-    shown_ = engine::WeakRef<engine::Node>(container->add_child(std::move(next.panel)));
+    engine::Node* up = container->add_child(std::move(next.panel));
+    // A panel over the battle is one picture with its dimmer once it has popped in.
+    if (auto* panel = dynamic_cast<engine::Control*>(up)) panel->set_keep_drawing(true);
+    shown_ = engine::WeakRef<engine::Node>(up);
 }
 
 }  // namespace game

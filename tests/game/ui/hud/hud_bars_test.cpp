@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -316,6 +317,21 @@ TEST_F(HudTest, DamageNumbersLandUnderThePagesWhereTheyWereReported) {
     EXPECT_EQ(labels[0]->get_global_position().x, 300);
     EXPECT_EQ(labels[1]->get_global_position().y, 900);
     EXPECT_LT(node("%DamageNumbers")->get_index(), hud->get_pages()->get_index());
+}
+
+TEST_F(HudTest, ANeverDrawnTreeBuildsNoDamageNumberYetTakesTheHitsDraw) {
+    ASSERT_TRUE(lone_hud());
+    auto& random = fixture.services.get<engine::Random>();
+    for (const bool never_drawn : {false, true}) {
+        SCOPED_TRACE(never_drawn ? "never drawn" : "drawn");
+        fixture.tree->set_never_drawn(never_drawn);
+        engine::Random expected = random;
+        expected.unit();  // the one draw of the hit
+        fixture.bus->show_damage_number.emit({300, 700}, "42", false);
+        EXPECT_EQ(random.unit(), expected.unit());
+    }
+    // Only the drawn tree's number was built.
+    EXPECT_EQ(live_children<game::DamageLable>(*node<engine::Node>("%DamageNumbers")).size(), 1u);
 }
 
 }  // namespace
