@@ -41,7 +41,7 @@ void QuestPanel::ready() {
     // Made with each world, before its slot is loaded.
     engine::service<QuestBook>().begin_world();
     engine::service<QuestBook>().current_quest_changed.connect(*this, [this] { refresh(); });
-    // A dungeon's or the tower's banner takes the strip while the challenge lasts.
+    // A dungeon's or the tower's banner speaks for the field while the challenge lasts.
     Master& master = engine::service<Master>();
     master.field_changed.connect(*this, [this, &master](std::string_view field) {
         if (field == master.current_location.name()) refresh();

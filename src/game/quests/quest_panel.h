@@ -1,7 +1,7 @@
-// QuestPanel: the chain quest's card on the battle screen (prefab "Scene/UI/QuestPanel", placed by the HUD in the
-// strip under the field, which a dungeon's or the tower's banner takes while it lasts): the quest's title, its
-// reward, a bar with the count "3 / 10" and the button that takes the reward and moves the chain on. It shows what
-// the QuestBook holds; at the end of the chain it says so.
+// QuestPanel: the chain quest's card on the battle screen (prefab "Scene/UI/QuestPanel", placed by the HUD along
+// the field's bottom edge, under the pages; hidden while a dungeon's or the tower's banner speaks for the field):
+// the quest's title, its reward, a bar with the count "3 / 10" and the button that takes the reward and moves the
+// chain on. It shows what the QuestBook holds; at the end of the chain it says so.
 #pragma once
 
 #include <string_view>
