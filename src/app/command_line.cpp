@@ -114,7 +114,7 @@ std::string read_seconds(Options& o, std::string_view option, const std::string&
     return {};
 }
 
-std::string read_clock_offset(Options& o, std::string_view option, const std::string& value) {
+std::string read_clock_offset(Options& o, std::string_view option, const std::string& value, const std::string&) {
     return read_integer(o.clock_offset, option, value);
 }
 
