@@ -44,6 +44,17 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
+// The machine's clock moved by --clock-offset, as a player who sets the clock would move it.
+class OffsetClock final : public engine::Clock {
+public:
+    explicit OffsetClock(std::int64_t offset) : offset_(offset) {}
+    std::int64_t unix_seconds() const override { return machine_.unix_seconds() + offset_; }
+
+private:
+    engine::SystemClock machine_;
+    std::int64_t offset_;
+};
+
 // The resources beside the executable (the build copies res/ there), else where `cmake --install` put them
 // (share/ascend/res beside bin/), unless --data-dir names others.
 std::filesystem::path default_data_dir() {
@@ -221,11 +232,13 @@ int run(const std::vector<std::string>& args) {
     {
         Session session;
         auto& services = session.services;
-        game::install_game_services(services, {.data_dir = data_dir,
-                                               .save_dir = save_dir,
-                                               .seed = options.seed.value_or(engine::Random::fresh_seed()),
-                                               .clock = nullptr,
-                                               .audio = engine::open_audio_backend(options.headless)});
+        game::install_game_services(
+            services,
+            {.data_dir = data_dir,
+             .save_dir = save_dir,
+             .seed = options.seed.value_or(engine::Random::fresh_seed()),
+             .clock = options.clock_offset != 0 ? std::make_unique<OffsetClock>(options.clock_offset) : nullptr,
+             .audio = engine::open_audio_backend(options.headless)});
         if (options.dev) services.get<game::DeveloperMode>().turn_on();
         auto& master = services.get<game::Master>();
         std::string error;

@@ -114,7 +114,11 @@ std::string read_seconds(Options& o, std::string_view option, const std::string&
     return {};
 }
 
-constexpr std::array<OptionDef, 18> OPTIONS{{
+std::string read_clock_offset(Options& o, std::string_view option, const std::string& value, const std::string&) {
+    return read_integer(o.clock_offset, option, value);
+}
+
+constexpr std::array<OptionDef, 19> OPTIONS{{
     {"--help", "-h", "", "显示本帮助并退出", set_flag<&Options::help>},
     {"--version", "", "", "显示版本并退出", set_flag<&Options::version>},
     {"--headless", "", "", "不开窗口运行，尽可能快地推进固定步长循环", set_flag<&Options::headless>},
@@ -140,6 +144,7 @@ constexpr std::array<OptionDef, 18> OPTIONS{{
      read_slot_file<&Options::export_slot>},
     {"--import-slot", "", "N FILE", "把 FILE 中的存档文本导入空存档位 N 并退出（已有存档的存档位不会被覆盖）",
      read_slot_file<&Options::import_slot>},
+    {"--clock-offset", "", "S", "把游戏看到的时钟拨快 S 秒（负数拨慢），用来试每日刷新与签到", read_clock_offset},
 }};
 
 const OptionDef* find_option(std::string_view name) {

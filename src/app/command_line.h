@@ -38,6 +38,7 @@ struct Options {
     std::optional<std::string> issue_code{};  // the payload of the gift code to print
     std::optional<SlotFile> export_slot{};    // --export-slot N FILE: the slot as one line of text into FILE
     std::optional<SlotFile> import_slot{};    // --import-slot N FILE: FILE's line into the empty slot N
+    std::int64_t clock_offset = 0;            // seconds added to the machine's clock (days renewed, waits)
 
     friend bool operator==(const Options&, const Options&) = default;
 };

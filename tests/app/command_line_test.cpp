@@ -42,6 +42,8 @@ TEST(CommandLine, ValidArguments) {
         {{"--script", "play/smoke.txt", "--headless"}, {.headless = true, .script = "play/smoke.txt"}},
         {{"--new-game", "李白", "--slot", "1"}, {.new_game = "李白", .slot = 1}},
         {{"--continue", "--slot=3"}, {.continue_game = true, .slot = 3}},
+        {{"--continue", "--slot=1", "--clock-offset", "-86400"},
+         {.continue_game = true, .slot = 1, .clock_offset = -86400}},
         // A simulation plays without a window even when --headless is not given.
         {{"--continue", "--slot", "2", "--sim-seconds", "600"},
          {.headless = true, .continue_game = true, .slot = 2, .sim_seconds = 600.0}},
@@ -85,6 +87,7 @@ TEST(CommandLine, Errors) {
         {{"--seed="}, "--seed"},
         {{"--frames", "-1"}, "不能为负数"},
         {{"--frames", "ten"}, "--frames"},
+        {{"--clock-offset", "1.5"}, "--clock-offset"},
         {{"--slot", "0", "--continue"}, "超出范围"},
         {{"--slot", "4", "--continue"}, "超出范围"},
         {{"--sim-seconds", "-1", "--continue", "--slot", "1"}, "不能为负数"},
@@ -128,7 +131,8 @@ TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     for (const char* option :
          {"-h, --help", "--version", "--headless", "--seed N", "--save-dir DIR", "--data-dir DIR", "--frames N",
           "--script FILE", "--new-game NAME", "--continue", "--slot N", "--sim-seconds S", "--report FILE", "--gallery",
-          "--dev", "--issue-code PAYLOAD", "--export-slot N FILE", "--import-slot N FILE"}) {
+          "--dev", "--issue-code PAYLOAD", "--export-slot N FILE", "--import-slot N FILE",
+          "--clock-offset S"}) {
         EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
 }

@@ -30,6 +30,8 @@
     SYSTEM(tower)                   \
     SYSTEM(challenges)              \
     SYSTEM(ranking)                 \
+    SYSTEM(quests)                  \
+    SYSTEM(calendar)                \
     SYSTEM(hud)                     \
     SYSTEM(front)                   \
     SYSTEM(settings)                \

@@ -30,7 +30,8 @@ namespace game {
     PAGE_ROW(DUNGEON, "Dungeon")                \
     PAGE_ROW(GACHA, "Gacha")                    \
     PAGE_ROW(EVERY_DAY_QUEST, "EveryDayQuest")  \
-    PAGE_ROW(RANKING_LIST, "RankingList")
+    PAGE_ROW(RANKING_LIST, "RankingList")       \
+    PAGE_ROW(ONLINE_REWARD, "OnlineReward")
 
 enum class PAGE {
 #define ASCEND_PAGE_ENUMERATOR(id, name) id,

@@ -16,6 +16,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/tab_container.h"
 #include "engine/ui/theme.h"
+#include "game/calendar/every_day_reward.h"
 #include "game/characters/player.h"
 #include "game/global/builder.h"
 #include "game/global/event_bus.h"
@@ -525,7 +526,8 @@ void Hud::set_show_every_day_quest_red_point(bool show) {
 
 void Hud::set_should_show_every_day_reward(bool show) {
     should_show_every_day_reward_ = show;
-    if (show)
+    // A draw left pending and a new day both ask at the load: one panel, one reward.
+    if (show && !(modals_ && modals_->find<EveryDayReward>()))
         if (std::unique_ptr<engine::Node> panel = build_or_note(EVERY_DAY_REWARD)) {
             // Set by name before the HUD is ready, there is no queue yet and nothing else up.
             if (modals_)

@@ -45,11 +45,12 @@ TEST(HudPages, TheEnumerationKeepsItsValuesAndNamesEachPage) {
         const char* name;
     };
     for (const Case c : {Case{PAGE::HOME, 0, "Home"}, Case{PAGE::SETTING, 4, "Setting"}, Case{PAGE::REPO, 8, "Repo"},
-                         Case{PAGE::DAYS_CHICKIN, 9, "DaysCheckin"}, Case{PAGE::RANKING_LIST, 16, "RankingList"}}) {
+                         Case{PAGE::DAYS_CHICKIN, 9, "DaysCheckin"}, Case{PAGE::RANKING_LIST, 16, "RankingList"},
+                         Case{PAGE::ONLINE_REWARD, 17, "OnlineReward"}}) {
         EXPECT_EQ(static_cast<int>(c.page), c.value) << c.name;
         EXPECT_EQ(game::page_name(c.page), c.name);
     }
-    EXPECT_EQ(game::PAGE_COUNT, 17);
+    EXPECT_EQ(game::PAGE_COUNT, 18);
     EXPECT_EQ(game::page_name(static_cast<PAGE>(game::PAGE_COUNT)), "");
 }
 

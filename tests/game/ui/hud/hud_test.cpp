@@ -105,7 +105,8 @@ TEST_F(HudTest, EachBottomButtonOpensItsPageAndTheTitleBarTakesItHome) {
                 fixture.frames(20);
             }
         } else {
-            EXPECT_EQ(button->get_parent()->get_name(), "Buttons") << "the scene's own button";
+            const std::string bar = button->get_parent()->get_name();
+            EXPECT_TRUE(bar == "Buttons" || bar == "DailyButtons") << "the scene's own button, in " << bar;
         }
         ASSERT_TRUE(fixture.click(*button));
         EXPECT_EQ(hud->get_current_page(), row.page);
