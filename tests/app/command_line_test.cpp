@@ -131,8 +131,7 @@ TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     for (const char* option :
          {"-h, --help", "--version", "--headless", "--seed N", "--save-dir DIR", "--data-dir DIR", "--frames N",
           "--script FILE", "--new-game NAME", "--continue", "--slot N", "--sim-seconds S", "--report FILE", "--gallery",
-          "--dev", "--issue-code PAYLOAD", "--export-slot N FILE", "--import-slot N FILE",
-          "--clock-offset S"}) {
+          "--dev", "--issue-code PAYLOAD", "--export-slot N FILE", "--import-slot N FILE", "--clock-offset S"}) {
         EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
 }
