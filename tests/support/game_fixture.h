@@ -72,7 +72,12 @@ public:
             return false;
         }
         const engine::Vec2 size = control.get_size();
-        const engine::Vec2 at = gui->screen_transform_of(control).xform({size.x / 2, size.y / 2});
+        press_at(gui->screen_transform_of(control).xform({size.x / 2, size.y / 2}));
+        return true;
+    }
+
+    // A left press and release at a screen point, whatever lies there.
+    void press_at(engine::Vec2 at) {
         for (const bool pressed : {true, false}) {
             engine::InputEvent e;
             e.kind = engine::InputKind::MOUSE_BUTTON;
@@ -81,7 +86,6 @@ public:
             e.position = at;
             tree->push_input(e);
         }
-        return true;
     }
 
     // A key pressed down (as the platform reports it), through the Gui and then the nodes.

@@ -57,15 +57,7 @@ protected:
         fixture.gui->update_layout();
         const engine::Vec2 size = control.get_size();
         const engine::Vec2 at = fixture.gui->screen_transform_of(control).xform({size.x / 2, size.y / 2});
-        for (int tap = 0; tap < 2; ++tap)
-            for (const bool pressed : {true, false}) {
-                engine::InputEvent e;
-                e.kind = engine::InputKind::MOUSE_BUTTON;
-                e.button = engine::MouseButton::LEFT;
-                e.pressed = pressed;
-                e.position = at;
-                fixture.tree->push_input(e);
-            }
+        for (int tap = 0; tap < 2; ++tap) fixture.press_at(at);
     }
     std::string strip_text() const {
         auto* banner = hud->get_node_as<game::ChallengeBanner>("%ChallengeBanner");

@@ -37,15 +37,7 @@ protected:
         const engine::Vec2 local = view.get_pan_zoom().to_view(node->position);
         const engine::Vec2 size = view.get_size();
         if (local.x < 0 || local.y < 0 || local.x > size.x || local.y > size.y) return false;
-        const engine::Vec2 at = game.gui->screen_transform_of(view).xform(local);
-        for (const bool pressed : {true, false}) {
-            engine::InputEvent e;
-            e.kind = engine::InputKind::MOUSE_BUTTON;
-            e.button = engine::MouseButton::LEFT;
-            e.pressed = pressed;
-            e.position = at;
-            game.tree->push_input(e);
-        }
+        game.press_at(game.gui->screen_transform_of(view).xform(local));
         return true;
     }
 
