@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/text_fit.h"
 #include "engine/ui/texture_rect.h"
 
 namespace engine {
@@ -182,11 +183,7 @@ void Button::draw_content(Canvas& canvas, const Rect2& area, DrawMode mode) cons
     Vec2 text = text_.empty() ? Vec2{0, 0} : canvas.measure_text(text_, style);
     const double icon = icon_side(canvas);
     const double gap = icon > 0 && !text_.empty() ? get_theme().gap : 0;
-    const double room = area.w - icon - gap;
-    if (shrink_to_fit_ && text.x > room && room > 0) {
-        style.size = std::max(1, static_cast<int>(style.size * room / text.x));
-        text = canvas.measure_text(text_, style);
-    }
+    if (shrink_to_fit_) text = shrink_text_to(canvas, text_, style, text, area.w - icon - gap);
     const Rect2 content = place_box({icon + gap + text.x, std::max(icon, text.y)}, area, 0.5, 0.5);
     if (icon > 0) {
         const Color tint = mode == DrawMode::DISABLED ? Color{0.5, 0.5, 0.5, 1} : Color{};

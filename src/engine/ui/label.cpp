@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/text_fit.h"
 
 namespace engine {
 
@@ -149,10 +150,7 @@ void Label::draw_control(Canvas& canvas) {
     }
     const double fx = align_ == TextAlign::CENTER ? 0.5 : align_ == TextAlign::RIGHT ? 1.0 : 0.0;
     Vec2 box = text_size_;
-    if (shrink_to_fit_ && box.x > area.w && area.w > 0) {
-        s.size = std::max(1, static_cast<int>(s.size * area.w / box.x));
-        box = canvas.measure_text(text_, s);
-    }
+    if (shrink_to_fit_) box = shrink_text_to(canvas, text_, s, box, area.w);
     canvas.draw_text(text_, s, place_box(box, area, fx, fy));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/text_fit.h"
 
 namespace engine {
 
@@ -107,10 +108,7 @@ void ProgressBar::draw_control(Canvas& canvas) {
         const std::string text = std::to_string(static_cast<int>(std::lround(get_ratio() * 100))) + "%";
         TextStyle style = percentage_style();
         Vec2 size = canvas.measure_text(text, style);
-        if (shrink_to_fit_ && (size.x > area.w || size.y > area.h) && size.x > 0 && size.y > 0) {
-            style.size = std::max(1, static_cast<int>(style.size * std::min(area.w / size.x, area.h / size.y)));
-            size = canvas.measure_text(text, style);
-        }
+        if (shrink_to_fit_) size = shrink_text_to(canvas, text, style, size, area.w, area.h);
         canvas.draw_text(text, style, place_box(size, area, 0.5, 0.5));
     }
 }
